@@ -1,12 +1,19 @@
 # Shared by ./run, ./test and .ci/run: install what is missing, then configure and build.
 # Sourced, not run.
 
-# Debian packages the program, its tests and its checks need.
+# Debian packages that building and running the program need.
 TESSELO_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation
-    xvfb xauth
+)
+# What the tests, benchmarks, fuzzing and packaging checks need on top.
+TESSELO_TEST_PACKAGES=(
+    xvfb xauth x11-utils
+    poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
+    clang libclang-rt-14-dev
+    libbenchmark-dev valgrind
+    desktop-file-utils appstream dpkg-dev file
 )
 
 as_root() {
