@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+// Hints (tooltips) as the program shows them: after the pointer rests 2000 ms
+// on a hinted control, hidden again after 2500 ms, at once when the pointer
+// moves straight from one hinted control to another; menus show none.
+void InstallHints(QApplication& app);
+
+constexpr int HintDelayMs = 2000;
+constexpr int HintHideMs = 2500;
