@@ -1,0 +1,112 @@
+// Micro-benchmarks of the rules behind the clicks that recount or draw:
+// ScoreIt reads each of the 256 squares and the 960 neighbour links of the
+// non-blank ones, so a full board costs 1,216 cell reads.
+#include "GameState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+using BoardRows = std::array<std::string_view, TGameState::BoardSize>;
+
+// Row r of the picture is board row r; '.' is a blank square.
+TGameState GameWithBoard(const BoardRows& rows)
+{
+    TGameState game;
+    for (int r = 0; r < TGameState::BoardSize; ++r) {
+        for (int c = 0; c < TGameState::BoardSize; ++c) {
+            const char letter = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            game.Board(c, r) = letter == '.' ? Blank : CellText(1, letter);
+        }
+    }
+    return game;
+}
+
+constexpr BoardRows EmptyBoard = {
+    "................", "................", "................", "................",
+    "................", "................", "................", "................",
+    "................", "................", "................", "................",
+    "................", "................", "................", "................",
+};
+
+constexpr BoardRows FullBoard = {
+    "tesselotesseloab", "esselotesseloabc", "sselotesseloabcd", "selotesseloabcde",
+    "elotesseloabcdef", "lotesseloabcdefg", "otesseloabcdefgh", "tesseloabcdefghi",
+    "esseloabcdefghij", "sseloabcdefghijk", "seloabcdefghijkl", "eloabcdefghijklm",
+    "loabcdefghijklmn", "oabcdefghijklmno", "abcdefghijklmnop", "bcdefghijklmnopq",
+};
+
+// A game some twenty moves in: a block of crossing words mid-board.
+constexpr BoardRows TypicalBoard = {
+    "................",
+    "................",
+    "................",
+    "....q...........",
+    "....u..b........",
+    "...tile.r.......",
+    "....e..window...",
+    "....t...w...r...",
+    "...*.boxes..d...",
+    "........s..*....",
+    "......jump......",
+    "........n.......",
+    "........g.......",
+    "................",
+    "................",
+    "................",
+};
+
+void BM_ScoreIt(benchmark::State& state, const BoardRows& rows)
+{
+    TGameState game = GameWithBoard(rows);
+    for (auto _ : state) {
+        game.ScoreIt();
+        benchmark::DoNotOptimize(game.Score);
+    }
+}
+BENCHMARK_CAPTURE(BM_ScoreIt, empty, EmptyBoard);
+BENCHMARK_CAPTURE(BM_ScoreIt, full, FullBoard);
+BENCHMARK_CAPTURE(BM_ScoreIt, typical, TypicalBoard);
+
+// Ten empty working slots refilled from a bag of 88: ten draws, a recount of
+// the typical board and the bag's text. Each pass puts the slots and the bag
+// back, which costs a few dozen byte copies.
+void BM_GetTiles(benchmark::State& state)
+{
+    TGameState game = GameWithBoard(TypicalBoard);
+    game.Clock = [] { return std::int64_t{1}; };
+    const auto board = game.GameBoard;
+    game.StartNewGame();
+    game.GameBoard = board;
+    const auto bag = game.TileBag;
+    const auto drawn = game.TilesDrawn;
+    for (auto _ : state) {
+        for (int c = 0; c < TGameState::RackColumns; ++c) {
+            for (int r = 0; r < TGameState::WorkingRows; ++r)
+                game.RackCell(c, r) = Blank;
+        }
+        game.TileBag = bag;
+        game.TilesDrawn = drawn;
+        game.GetTiles();
+        benchmark::DoNotOptimize(game.LettersText.data());
+    }
+}
+BENCHMARK(BM_GetTiles);
+
+void BM_StartNewGame(benchmark::State& state)
+{
+    TGameState game;
+    game.Clock = [] { return std::int64_t{1}; };
+    for (auto _ : state) {
+        game.StartNewGame();
+        benchmark::DoNotOptimize(game.Score);
+    }
+}
+BENCHMARK(BM_StartNewGame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+// The least a Qt Widgets program of the game's shape does at start-up: one
+// main window of the same size with a menu bar. The start-up benchmark
+// compares the game against it.
+#include "ui_FloorWindow.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+namespace {
+
+class TFloorWindow : public QMainWindow {
+public:
+    TFloorWindow() { ui_.setupUi(this); }
+
+private:
+    Ui::FloorWindow ui_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TFloorWindow window;
+    window.show();
+    return app.exec();
+}
