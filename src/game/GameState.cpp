@@ -4,7 +4,9 @@
 
 bool IsBlank(const CellText& text)
 {
-    return text == Blank;
+    // Same as text == Blank, without the library compare call: ScoreIt asks
+    // this up to 1,216 times per count.
+    return text.size() == 1 && text[0] == ' ';
 }
 
 std::string TGameState::BagText() const
