@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the saved-game fuzzer with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (no recovery) in build-fuzz/, then runs it on a
+# scratch copy of fuzz/corpus for 60 seconds (or the seconds given). Any report
+# fails the run; the input that caused it is kept in build-fuzz/artifacts/.
+set -euo pipefail
+TESSELO_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+source "$TESSELO_ROOT/scripts/common.sh"
+
+seconds=${1:-60}
+build_dir=${TESSELO_FUZZ_BUILD_DIR:-$TESSELO_ROOT/build-fuzz}
+ensure_packages "${TESSELO_PACKAGES[@]}" clang libclang-rt-14-dev
+
+if [ ! -f "$build_dir/build.ninja" ]; then
+    cmake -S "$TESSELO_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DTESSELO_FUZZ=ON -DBUILD_TESTING=OFF \
+        "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+fi
+cmake --build "$build_dir" --target fuzz_savegame
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -r "$TESSELO_ROOT/fuzz/corpus" "$scratch/corpus"
+mkdir -p "$build_dir/artifacts"
+"$build_dir/fuzz/fuzz_savegame" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build_dir/artifacts/" "$scratch/corpus"
