@@ -1,16 +1,222 @@
 #include "TileGrid.h"
 
-// Placeholder: the drawing and input handling are being written.
-TileGrid::TileGrid(QWidget* parent) : QWidget(parent) { texts_.resize(1); }
-void TileGrid::setColumnCount(int columns) { columns_ = columns; texts_.resize(columns_ * rows_); }
-void TileGrid::setRowCount(int rows) { rows_ = rows; texts_.resize(columns_ * rows_); }
-void TileGrid::setCellColor(const QColor& color) { cellColor_ = color; update(); }
-QString TileGrid::cellText(int column, int row) const { return texts_.value(index(column, row)); }
-void TileGrid::setCellText(int column, int row, const QString& text) { texts_[index(column, row)] = text; update(); }
-QPoint TileGrid::cellAt(QPoint) const { return QPoint(-1, -1); }
-void TileGrid::paintEvent(QPaintEvent*) {}
-void TileGrid::mousePressEvent(QMouseEvent*) {}
-void TileGrid::mouseDoubleClickEvent(QMouseEvent*) {}
-void TileGrid::keyPressEvent(QKeyEvent*) {}
-void TileGrid::focusInEvent(QFocusEvent*) {}
-void TileGrid::focusOutEvent(QFocusEvent*) {}
+#include "Colours.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRawFont>
+
+#include <algorithm>
+
+TileGrid::TileGrid(QWidget* parent)
+    : QWidget(parent), gridColor_(QColor::fromRgb(clSilver))
+{
+    texts_.resize(1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TileGrid::resizeCells(int columns, int rows)
+{
+    columns = std::clamp(columns, 1, MaxCount);
+    rows = std::clamp(rows, 1, MaxCount);
+    if (columns == columns_ && rows == rows_)
+        return;
+    QVector<QString> texts(columns * rows);
+    for (int c = 0; c < std::min(columns, columns_); ++c) {
+        for (int r = 0; r < std::min(rows, rows_); ++r)
+            texts[c * rows + r] = texts_[index(c, r)];
+    }
+    texts_.swap(texts);
+    columns_ = columns;
+    rows_ = rows;
+    currentColumn_ = std::min(currentColumn_, columns_ - 1);
+    currentRow_ = std::min(currentRow_, rows_ - 1);
+    updateGeometry();
+    update();
+}
+
+void TileGrid::setColumnCount(int columns) { resizeCells(columns, rows_); }
+
+void TileGrid::setRowCount(int rows) { resizeCells(columns_, rows); }
+
+void TileGrid::setCellColor(const QColor& color)
+{
+    cellColor_ = color;
+    update();
+}
+
+void TileGrid::setGridColor(const QColor& color)
+{
+    gridColor_ = color;
+    update();
+}
+
+QString TileGrid::cellText(int column, int row) const
+{
+    return contains(column, row) ? texts_[index(column, row)] : QString();
+}
+
+void TileGrid::setCellText(int column, int row, const QString& text)
+{
+    if (!contains(column, row) || texts_[index(column, row)] == text)
+        return;
+    texts_[index(column, row)] = text;
+    update(cellRect(column, row));
+}
+
+void TileGrid::setCurrentCell(int column, int row)
+{
+    if (!contains(column, row) || (column == currentColumn_ && row == currentRow_))
+        return;
+    update(cellRect(currentColumn_, currentRow_));
+    currentColumn_ = column;
+    currentRow_ = row;
+    update(cellRect(currentColumn_, currentRow_));
+}
+
+QPoint TileGrid::cellAt(QPoint pos) const
+{
+    const QPoint none(-1, -1);
+    const int x = pos.x() - FrameWidth;
+    const int y = pos.y() - FrameWidth;
+    if (x < 0 || y < 0 || x >= width() - 2 * FrameWidth || y >= height() - 2 * FrameWidth)
+        return none;
+    const int column = x / Pitch;
+    const int row = y / Pitch;
+    return contains(column, row) ? QPoint(column, row) : none;
+}
+
+QSize TileGrid::sizeHint() const
+{
+    return QSize(columns_ * Pitch + 2 * FrameWidth, rows_ * Pitch + 2 * FrameWidth);
+}
+
+QRect TileGrid::cellRect(int column, int row) const
+{
+    return QRect(FrameWidth + column * Pitch, FrameWidth + row * Pitch, CellSize, CellSize);
+}
+
+// Drops every character the widget's font has no glyph for, and control
+// characters, so that such a character leaves its cell empty instead of
+// showing a replacement box.
+QString TileGrid::showable(const QString& text, const QRawFont& raw)
+{
+    QString shown;
+    for (const QChar ch : text) {
+        if (ch.category() == QChar::Other_Control || ch.isNonCharacter() || ch.isSurrogate())
+            continue;
+        if (ch != u' ' && raw.isValid() && !raw.supportsCharacter(ch))
+            continue;
+        shown += ch;
+    }
+    return shown;
+}
+
+void TileGrid::paintFrame(QPainter& painter) const
+{
+    // A sunken edge: two pixels of shadow along the top and left, two of light
+    // along the bottom and right, each line a filled rectangle.
+    const QPalette& pal = palette();
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w - 1, 1, pal.dark());
+    painter.fillRect(0, 0, 1, h - 1, pal.dark());
+    painter.fillRect(1, 1, w - 3, 1, pal.shadow());
+    painter.fillRect(1, 1, 1, h - 3, pal.shadow());
+    painter.fillRect(0, h - 1, w, 1, pal.light());
+    painter.fillRect(w - 1, 0, 1, h, pal.light());
+    painter.fillRect(1, h - 2, w - 2, 1, pal.midlight());
+    painter.fillRect(w - 2, 1, 1, h - 2, pal.midlight());
+}
+
+void TileGrid::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRect inner = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+
+    paintFrame(painter);
+    painter.setClipRect(inner);
+    painter.fillRect(inner, cellColor_);
+
+    // The line after each cell, cut where the inner area ends.
+    for (int c = 0; c < columns_; ++c)
+        painter.fillRect(inner.left() + c * Pitch + CellSize, inner.top(), GridLine, rows_ * Pitch, gridColor_);
+    for (int r = 0; r < rows_; ++r)
+        painter.fillRect(inner.left(), inner.top() + r * Pitch + CellSize, columns_ * Pitch, GridLine, gridColor_);
+
+    const QPalette& pal = palette();
+    const QRawFont raw = QRawFont::fromFont(font());
+    painter.setFont(font());
+    for (int c = 0; c < columns_; ++c) {
+        for (int r = 0; r < rows_; ++r) {
+            const QRect cell = cellRect(c, r);
+            if (!cell.intersects(inner))
+                continue;
+            const bool current = c == currentColumn_ && r == currentRow_;
+            QColor textColour = pal.color(QPalette::Text);
+            if (current && !hasFocus()) {
+                painter.fillRect(cell, pal.highlight());
+                textColour = pal.color(QPalette::HighlightedText);
+            }
+            const QString text = showable(texts_[index(c, r)], raw);
+            if (!text.isEmpty()) {
+                painter.setPen(textColour);
+                painter.drawText(cell, Qt::AlignCenter, text);
+            }
+            if (current && hasFocus()) {
+                // Dotted frame: every other pixel of the cell's border.
+                const QColor dot = pal.color(QPalette::Text);
+                for (int i = 0; i < CellSize; i += 2) {
+                    painter.fillRect(cell.left() + i, cell.top(), 1, 1, dot);
+                    painter.fillRect(cell.left() + i, cell.bottom(), 1, 1, dot);
+                    painter.fillRect(cell.left(), cell.top() + i, 1, 1, dot);
+                    painter.fillRect(cell.right(), cell.top() + i, 1, 1, dot);
+                }
+            }
+        }
+    }
+}
+
+void TileGrid::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QPoint cell = cellAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && cell.x() >= 0)
+        setCurrentCell(cell.x(), cell.y());
+    emit cellPressed(event->button(), cell.x(), cell.y());
+}
+
+// The second press of a double-click is a press of its own.
+void TileGrid::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void TileGrid::keyPressEvent(QKeyEvent* event)
+{
+    int column = currentColumn_;
+    int row = currentRow_;
+    switch (event->key()) {
+    case Qt::Key_Left: column = std::max(column - 1, 0); break;
+    case Qt::Key_Right: column = std::min(column + 1, columns_ - 1); break;
+    case Qt::Key_Up: row = std::max(row - 1, 0); break;
+    case Qt::Key_Down: row = std::min(row + 1, rows_ - 1); break;
+    case Qt::Key_Home: column = 0; break;
+    case Qt::Key_End: column = columns_ - 1; break;
+    case Qt::Key_PageUp: row = 0; break;
+    case Qt::Key_PageDown: row = rows_ - 1; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    setCurrentCell(column, row);
+}
+
+void TileGrid::focusInEvent(QFocusEvent* event)
+{
+    update(cellRect(currentColumn_, currentRow_));
+    QWidget::focusInEvent(event);
+}
+
+void TileGrid::focusOutEvent(QFocusEvent* event)
+{
+    update(cellRect(currentColumn_, currentRow_));
+    QWidget::focusOutEvent(event);
+}

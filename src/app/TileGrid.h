@@ -1,46 +1,75 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+
+class QPainter;
+class QRawFont;
 
 // A grid of equal square cells that shows one text per cell, drawn by us so
 // that its pixel geometry is exact: a 2-pixel sunken frame, then cells of
 // CellSize pixels each followed by a GridLine-pixel line to its right and below.
 // Used for the board and the rack; declared in the forms as a promoted widget,
 // with its size, font, palette and cursor set there.
+//
+// Colours: cells are filled with cellColor and their texts drawn in the
+// palette's Text colour, centred, in the widget's font; a character that cannot
+// be shown (a control character, or one the font lacks) draws nothing. Grid
+// lines use gridColor; the frame uses the palette's Dark, Shadow, Light and
+// Midlight. The current cell is drawn in Highlight / HighlightedText while the
+// grid is not focused and gets a dotted focus frame (in Text) while it is.
+// Lines and frame are whole-pixel filled rectangles, so they stay crisp at any
+// integer device pixel ratio.
+//
+// Keys move the current cell: arrows by one cell, Home / End to the first / last
+// column of the row, Page Up / Page Down to the first / last row.
 class TileGrid : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount)
     Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
     Q_PROPERTY(QColor cellColor READ cellColor WRITE setCellColor)
+    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor)
 
 public:
     static constexpr int FrameWidth = 2;
     static constexpr int CellSize = 32;
     static constexpr int GridLine = 2;
     static constexpr int Pitch = CellSize + GridLine;
+    // Counts are kept within 1 .. MaxCount.
+    static constexpr int MaxCount = 1024;
 
     explicit TileGrid(QWidget* parent = nullptr);
 
     int columnCount() const { return columns_; }
     int rowCount() const { return rows_; }
+    // Cells still inside the new size keep their texts; the current cell is
+    // pulled back inside.
     void setColumnCount(int columns);
     void setRowCount(int rows);
     QColor cellColor() const { return cellColor_; }
     void setCellColor(const QColor& color);
+    QColor gridColor() const { return gridColor_; }
+    void setGridColor(const QColor& color);
 
+    // A cell outside the grid reads as the empty text and ignores writes.
     QString cellText(int column, int row) const;
     // Repaints only when the text changes.
     void setCellText(int column, int row, const QString& text);
 
     int currentColumn() const { return currentColumn_; }
     int currentRow() const { return currentRow_; }
+    // Ignores a cell outside the grid.
+    void setCurrentCell(int column, int row);
 
     // The cell under a point in widget coordinates: inside the frame, column c
     // covers x = 34c to 34c + 33 (the grid line counts with the cell to its
     // left), rows likewise. A point under no cell gives (-1, -1).
     QPoint cellAt(QPoint pos) const;
+
+    // Frame plus every cell and its line: the size at which no cell is cut.
+    QSize sizeHint() const override;
 
 signals:
     // Every mouse press, each press of a double-click included, after the grid
@@ -57,10 +86,19 @@ protected:
 
 private:
     int index(int column, int row) const { return column * rows_ + row; }
+    bool contains(int column, int row) const
+    {
+        return column >= 0 && column < columns_ && row >= 0 && row < rows_;
+    }
+    void resizeCells(int columns, int rows);
+    QRect cellRect(int column, int row) const;
+    static QString showable(const QString& text, const QRawFont& raw);
+    void paintFrame(QPainter& painter) const;
 
     int columns_ = 1;
     int rows_ = 1;
     QColor cellColor_ = Qt::white;
+    QColor gridColor_;
     QVector<QString> texts_;
     int currentColumn_ = 0;
     int currentRow_ = 0;

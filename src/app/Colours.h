@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRgb>
+
+#include <string_view>
+
+// The program's named colours, under the classic desktop colour names, with
+// the RGB values used for them. The .ui forms carry these same values as literal
+// colours (teal window, white cells, red tiles, black score boxes, silver
+// captions); C++ code and tests take them from here.
+inline constexpr QRgb clTeal = qRgb(0x00, 0x80, 0x80);
+inline constexpr QRgb clBtnFace = qRgb(0xF0, 0xF0, 0xF0);
+inline constexpr QRgb clBtnHighlight = qRgb(0xFF, 0xFF, 0xFF);
+inline constexpr QRgb clWindowText = qRgb(0x00, 0x00, 0x00);
+inline constexpr QRgb clBackground = qRgb(0x00, 0x00, 0x00);  // the desktop colour, taken as black
+inline constexpr QRgb clSilver = qRgb(0xC0, 0xC0, 0xC0);
+inline constexpr QRgb clRed = qRgb(0xFF, 0x00, 0x00);
+inline constexpr QRgb clGreen = qRgb(0x00, 0x80, 0x00);
+inline constexpr QRgb clBlack = qRgb(0x00, 0x00, 0x00);
+
+// The same values by name, for code that meets a colour name as text.
+struct NamedColour {
+    std::string_view name;
+    QRgb rgb;
+};
+
+inline constexpr NamedColour ColourTable[] = {
+    {"clTeal", clTeal},
+    {"clBtnFace", clBtnFace},
+    {"clBtnHighlight", clBtnHighlight},
+    {"clWindowText", clWindowText},
+    {"clBackground", clBackground},
+    {"clSilver", clSilver},
+    {"clRed", clRed},
+    {"clGreen", clGreen},
+    {"clBlack", clBlack},
+};
