@@ -1,8 +1,202 @@
 #include "LogoMain.h"
 
+#include "MessageBox.h"
+#include "about.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// The state's texts are single-byte; every byte shows as its Latin-1 character.
+QString ToText(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A button caption turns '&' into a mnemonic; a tile shows it literally.
+QString ToCaption(const std::string& text)
+{
+    return ToText(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+MouseButton ToGameButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    default:
+        return MouseButton::Other;
+    }
+}
+
+// Where the new-game question appears, from the window's top-left corner.
+constexpr QPoint NewGameBoxOffset(37, 520);
+
+}  // namespace
+
 TLogoAppForm::TLogoAppForm(QWidget* parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Tesselo V1.2"));
-    resize(838, 707);
+    ui_.setupUi(this);
+    // The client area below the menu bar has exactly the declared size; the
+    // menu bar's own height depends on the style and its font.
+    resize(ui_.Client->minimumSize() + QSize(0, ui_.MainMenu1->sizeHint().height()));
+
+    connect(ui_.NewGame1, &QAction::triggered, this, &TLogoAppForm::NewGame1Click);
+    connect(ui_.FileOpenItem, &QAction::triggered, ui_.FileOpen1, &QAction::trigger);
+    connect(ui_.FileSaveAsItem, &QAction::triggered, ui_.FileSaveAs1, &QAction::trigger);
+    connect(ui_.Print1, &QAction::triggered, ui_.FilePrint1, &QAction::trigger);
+    connect(ui_.FileExitItem, &QAction::triggered, ui_.FileExit1, &QAction::trigger);
+    connect(ui_.Font1, &QAction::triggered, ui_.EditFont1, &QAction::trigger);
+    connect(ui_.HelpAboutItem, &QAction::triggered, ui_.HelpAbout1, &QAction::trigger);
+
+    connect(ui_.FileOpen1, &QAction::triggered, this, &TLogoAppForm::FileOpen1Execute);
+    connect(ui_.FileSaveAs1, &QAction::triggered, this, &TLogoAppForm::FileSaveAs1Execute);
+    connect(ui_.FilePrint1, &QAction::triggered, this, &TLogoAppForm::FilePrint1Execute);
+    connect(ui_.FileExit1, &QAction::triggered, this, &TLogoAppForm::FileExit1Execute);
+    connect(ui_.HelpAbout1, &QAction::triggered, this, &TLogoAppForm::HelpAbout1Execute);
+    connect(ui_.EditFont1, &QAction::triggered, this, &TLogoAppForm::EditFont1Execute);
+    connect(ui_.FileNew1, &QAction::triggered, this, &TLogoAppForm::FileNew1Execute);
+
+    connect(ui_.GameBoard, &TileGrid::cellPressed, this, &TLogoAppForm::DoGameBoardTiles);
+    connect(ui_.Rack, &TileGrid::cellPressed, this, &TLogoAppForm::DoRackTiles);
+    connect(ui_.BitBtn1, &QPushButton::clicked, this, &TLogoAppForm::GetTiles);
+    connect(ui_.Button1, &QPushButton::clicked, this, &TLogoAppForm::NewGame);
+    connect(ui_.UpButton, &QPushButton::clicked, this, &TLogoAppForm::MoveUp);
+    connect(ui_.DownButton, &QPushButton::clicked, this, &TLogoAppForm::MoveDown);
+    connect(ui_.LeftButton, &QPushButton::clicked, this, &TLogoAppForm::MoveLeft);
+    connect(ui_.RightButton, &QPushButton::clicked, this, &TLogoAppForm::MoveRight);
+    ui_.ScoreBox->installEventFilter(this);
+
+    ui_.GameBoard->setFocus();
+    ShowState();
+}
+
+void TLogoAppForm::ShowState()
+{
+    for (int c = 0; c < TGameState::BoardSize; ++c)
+        for (int r = 0; r < TGameState::BoardSize; ++r)
+            ui_.GameBoard->setCellText(c, r, ToText(game_.Board(c, r)));
+    for (int c = 0; c < TGameState::RackColumns; ++c)
+        for (int r = 0; r < TGameState::RackRows; ++r)
+            ui_.Rack->setCellText(c, r, ToText(game_.RackCell(c, r)));
+    ui_.MovingTile->setText(ToCaption(game_.MovingTile));
+    ui_.ScoreBox->setText(ToText(game_.ScoreText));
+    const QString tilesLeft = ToText(game_.TilesLeftText);
+    if (ui_.TilesLeft->text() != tilesLeft) {
+        // Sized to its text with its left edge fixed.
+        ui_.TilesLeft->setText(tilesLeft);
+        ui_.TilesLeft->adjustSize();
+    }
+    ui_.Label3->setText(ToText(game_.LettersText));
+}
+
+void TLogoAppForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // Centred on the screen the first time, never above or left of it.
+    const QRect area = screen()->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
+         std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
+}
+
+bool TLogoAppForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The score box is a label: a left click on it is a release over it of the
+    // press it received.
+    if (watched == ui_.ScoreBox && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && ui_.ScoreBox->rect().contains(mouse->position().toPoint()))
+            ScoreIt();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TLogoAppForm::NewGame()
+{
+    const QPoint at = frameGeometry().topLeft() + NewGameBoxOffset;
+    if (ShowMessageBox(this, QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, at) != BoxButton::Yes)
+        return;
+    game_.StartNewGame();
+    ShowState();
+}
+
+void TLogoAppForm::NewGame1Click() { NewGame(); }
+
+void TLogoAppForm::FileNew1Execute() { NewGame(); }
+
+void TLogoAppForm::GetTiles()
+{
+    game_.GetTiles();
+    ShowState();
+}
+
+void TLogoAppForm::ScoreIt()
+{
+    game_.ScoreIt();
+    ShowState();
+}
+
+void TLogoAppForm::DoGameBoardTiles(Qt::MouseButton button, int column, int row)
+{
+    game_.DoGameBoardTiles(ToGameButton(button), column, row);
+    ShowState();
+}
+
+void TLogoAppForm::DoRackTiles(Qt::MouseButton button, int column, int row)
+{
+    game_.DoRackTiles(ToGameButton(button), column, row);
+    ShowState();
+}
+
+void TLogoAppForm::ShowRefusal(const std::optional<std::string>& refusal)
+{
+    if (refusal)
+        ShowMessageBox(this, ToText(*refusal), {BoxButton::Ok});
+    ShowState();
+}
+
+void TLogoAppForm::MoveUp() { ShowRefusal(game_.MoveUp()); }
+
+void TLogoAppForm::MoveDown() { ShowRefusal(game_.MoveDown()); }
+
+void TLogoAppForm::MoveLeft() { ShowRefusal(game_.MoveLeft()); }
+
+void TLogoAppForm::MoveRight() { ShowRefusal(game_.MoveRight()); }
+
+void TLogoAppForm::FileOpen1Execute()
+{
+    // Opens a saved game: written with the saved-game commands.
+}
+
+void TLogoAppForm::FileSaveAs1Execute()
+{
+    // Saves the game under a chosen name: written with the saved-game commands.
+}
+
+void TLogoAppForm::FilePrint1Execute()
+{
+    // Prints the client area: written with the print command.
+}
+
+void TLogoAppForm::EditFont1Execute()
+{
+    // Chooses the tile font: written with the font command.
+}
+
+void TLogoAppForm::FileExit1Execute() { close(); }
+
+void TLogoAppForm::HelpAbout1Execute()
+{
+    if (aboutBox_)
+        aboutBox_->exec();
 }

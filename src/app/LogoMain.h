@@ -1,10 +1,22 @@
 #pragma once
 
 #include "GameState.h"
+#include "ui_LogoMain.h"
 
 #include <QMainWindow>
 
-// The main window: shows one game and routes every event to one operation of it.
+class TAboutBox;
+
+// The main window: shows one game and routes every event to one operation of
+// it, then shows the state again. Its controls, menu and command list are
+// declared in LogoMain.ui.
+//
+// Menu items and the command list: a menu item that runs a command of
+// ActionList1 triggers that action, which runs the handler. The actions of
+// ActionList1 are added to no widget, so their own shortcuts never fire; a key
+// is only ever taken by the menu item showing it. This is how Ctrl+N runs
+// NewGame exactly once through NewGame1, while FileNew1 keeps its declared
+// Ctrl+N without making the key ambiguous.
 class TLogoAppForm : public QMainWindow {
     Q_OBJECT
 
@@ -12,7 +24,45 @@ public:
     explicit TLogoAppForm(QWidget* parent = nullptr);
 
     TGameState& Game() { return game_; }
+    const Ui::TLogoAppForm& Form() const { return ui_; }
+
+    // Help > About shows this box modally; without one, the command does nothing.
+    void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
+
+    // Writes the state into the controls: every cell of both grids, the tile
+    // in hand and the three display texts.
+    void ShowState();
+
+    // Asks "Are you sure?" over the lower left of the window, then starts a
+    // new game on Yes.
+    void NewGame();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void NewGame1Click();
+    void FileNew1Execute();
+    void GetTiles();
+    void ScoreIt();
+    void DoGameBoardTiles(Qt::MouseButton button, int column, int row);
+    void DoRackTiles(Qt::MouseButton button, int column, int row);
+    void MoveUp();
+    void MoveDown();
+    void MoveLeft();
+    void MoveRight();
+    void ShowRefusal(const std::optional<std::string>& refusal);
+
+    void FileOpen1Execute();
+    void FileSaveAs1Execute();
+    void FilePrint1Execute();
+    void EditFont1Execute();
+    void FileExit1Execute();
+    void HelpAbout1Execute();
+
+    Ui::TLogoAppForm ui_;
     TGameState game_;
+    TAboutBox* aboutBox_ = nullptr;
+    bool shown_ = false;
 };

@@ -1,0 +1,7 @@
+#include "Prefs.h"
+
+TPreferences::TPreferences(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    ui_.setupUi(this);
+}

@@ -1,0 +1,30 @@
+#include "about.h"
+
+#include <QKeyEvent>
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    ui_.setupUi(this);
+    connect(ui_.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    // The box has no cancel button, so Escape closes nothing.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::hideEvent(QHideEvent* event)
+{
+    // A dialog is centred again at every showing unless it was placed by the
+    // program; placing it where the player left it keeps it there next time.
+    if (!event->spontaneous())
+        move(pos());
+    QDialog::hideEvent(event);
+}
