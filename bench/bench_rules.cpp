@@ -1,63 +1,11 @@
 // Micro-benchmarks of the rules behind the clicks that recount or draw:
 // ScoreIt reads each of the 256 squares and the 960 neighbour links of the
 // non-blank ones, so a full board costs 1,216 cell reads.
-#include "GameState.h"
+#include "BenchBoards.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <string_view>
-
 namespace {
-
-using BoardRows = std::array<std::string_view, TGameState::BoardSize>;
-
-// Row r of the picture is board row r; '.' is a blank square.
-TGameState GameWithBoard(const BoardRows& rows)
-{
-    TGameState game;
-    for (int r = 0; r < TGameState::BoardSize; ++r) {
-        for (int c = 0; c < TGameState::BoardSize; ++c) {
-            const char letter = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            game.Board(c, r) = letter == '.' ? Blank : CellText(1, letter);
-        }
-    }
-    return game;
-}
-
-constexpr BoardRows EmptyBoard = {
-    "................", "................", "................", "................",
-    "................", "................", "................", "................",
-    "................", "................", "................", "................",
-    "................", "................", "................", "................",
-};
-
-constexpr BoardRows FullBoard = {
-    "tesselotesseloab", "esselotesseloabc", "sselotesseloabcd", "selotesseloabcde",
-    "elotesseloabcdef", "lotesseloabcdefg", "otesseloabcdefgh", "tesseloabcdefghi",
-    "esseloabcdefghij", "sseloabcdefghijk", "seloabcdefghijkl", "eloabcdefghijklm",
-    "loabcdefghijklmn", "oabcdefghijklmno", "abcdefghijklmnop", "bcdefghijklmnopq",
-};
-
-// A game some twenty moves in: a block of crossing words mid-board.
-constexpr BoardRows TypicalBoard = {
-    "................",
-    "................",
-    "................",
-    "....q...........",
-    "....u..b........",
-    "...tile.r.......",
-    "....e..window...",
-    "....t...w...r...",
-    "...*.boxes..d...",
-    "........s..*....",
-    "......jump......",
-    "........n.......",
-    "........g.......",
-    "................",
-    "................",
-    "................",
-};
 
 void BM_ScoreIt(benchmark::State& state, const BoardRows& rows)
 {
