@@ -1,0 +1,336 @@
+#include "Printing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <climits>
+
+namespace {
+
+const QColor Teal(0x00, 0x80, 0x80);
+const QColor Red(0xff, 0x00, 0x00);
+
+// A stand-in for the main window's client area: teal, the size of the real
+// one, with a red "board" where the board sits.
+struct ClientArea {
+    QWidget widget;
+    QFrame* board = new QFrame(&widget);
+
+    ClientArea()
+    {
+        widget.resize(822, 648);
+        QPalette teal = widget.palette();
+        teal.setColor(QPalette::Window, Teal);
+        widget.setPalette(teal);
+        widget.setAutoFillBackground(true);
+        board->setGeometry(216, 40, 548, 548);
+        QPalette red = board->palette();
+        red.setColor(QPalette::Window, Red);
+        board->setPalette(red);
+        board->setAutoFillBackground(true);
+    }
+};
+
+// Rasterises every page of a PDF at 72 dpi, so one pixel is one point.
+QList<QImage> PdfPages(const QString& pdf)
+{
+    QTemporaryDir out;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, out.filePath(QStringLiteral("page"))});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitStatus() != QProcess::NormalExit || pdftoppm.exitCode() != 0)
+        return {};
+    QList<QImage> pages;
+    const QStringList files = QDir(out.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        pages.append(QImage(out.filePath(file)));
+    return pages;
+}
+
+// The bounding box of everything that is not (nearly) white paper.
+QRect InkBox(const QImage& page)
+{
+    QRect box;
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (qRed(line[x]) < 240 || qGreen(line[x]) < 240 || qBlue(line[x]) < 240)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Checks one printed page against the printer's printable area (in points):
+// the image starts at its top-left corner, fills its width or its height, and
+// keeps the client area's proportions.
+void CheckPrintedPage(const QString& pdf, const QRectF& printable, bool fullWidth)
+{
+    const QList<QImage> pages = PdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QRect ink = InkBox(pages.first());
+    const double tolerance = 1.5;
+    QVERIFY2(qAbs(ink.left() - printable.left()) <= tolerance, qPrintable(QStringLiteral("left %1").arg(ink.left())));
+    QVERIFY2(qAbs(ink.top() - printable.top()) <= tolerance, qPrintable(QStringLiteral("top %1").arg(ink.top())));
+    if (fullWidth)
+        QVERIFY2(qAbs(ink.width() - printable.width()) <= tolerance, qPrintable(QStringLiteral("width %1").arg(ink.width())));
+    else
+        QVERIFY2(qAbs(ink.height() - printable.height()) <= tolerance, qPrintable(QStringLiteral("height %1").arg(ink.height())));
+    QVERIFY(ink.width() <= printable.width() + tolerance && ink.height() <= printable.height() + tolerance);
+    QVERIFY2(qAbs(ink.width() * 648.0 / 822.0 - ink.height()) <= 2 * tolerance,
+             qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+}
+
+}  // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetPrintDialogHook({}); }
+
+    // The image must be as large as the page allows without distortion, and
+    // the rounding must not leave it a pixel short of, or beyond, the page.
+    void printedRectIsLargestFitAtTopLeft_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("printable");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("upright page: full width at the top")
+            << QSize(822, 648) << QSize(4760, 6779) << QRect(0, 0, 4760, 3752);
+        QTest::newRow("landscape page: full height")
+            << QSize(822, 648) << QSize(6779, 4760) << QRect(0, 0, 6038, 4760);
+        QTest::newRow("same proportions: the whole area")
+            << QSize(100, 50) << QSize(200, 100) << QRect(0, 0, 200, 100);
+        QTest::newRow("width of 7.5 rounds up to 8")
+            << QSize(3, 2) << QSize(100, 5) << QRect(0, 0, 8, 5);
+        QTest::newRow("height of 6.67 rounds to 7")
+            << QSize(3, 2) << QSize(10, 100) << QRect(0, 0, 10, 7);
+        QTest::newRow("width rounded up to the page never makes it too tall")
+            << QSize(1, 3) << QSize(1, 2) << QRect(0, 0, 1, 2);
+        QTest::newRow("largest sizes do not overflow: wide")
+            << QSize(INT_MAX, 1) << QSize(INT_MAX, INT_MAX) << QRect(0, 0, INT_MAX, 1);
+        QTest::newRow("largest sizes do not overflow: tall")
+            << QSize(1, INT_MAX) << QSize(INT_MAX, INT_MAX) << QRect(0, 0, 1, INT_MAX);
+        QTest::newRow("empty image prints nothing") << QSize(0, 648) << QSize(4760, 6779) << QRect();
+        QTest::newRow("empty page prints nothing") << QSize(822, 648) << QSize(0, 0) << QRect();
+    }
+    void printedRectIsLargestFitAtTopLeft()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QSize, printable);
+        QFETCH(QRect, expected);
+        QCOMPARE(PrintedRect(image, printable), expected);
+    }
+
+    // The print shows the whole client area as drawn, even the part scrolled
+    // out of view when the window is smaller than its contents.
+    void clientAreaImageShowsEveryControlOnTeal()
+    {
+        ClientArea area;
+        QScrollArea scroller;
+        scroller.setWidget(&area.widget);
+        scroller.resize(200, 150);
+        scroller.show();
+        scroller.ensureVisible(800, 640);
+
+        const QImage image = ClientAreaImage(area.widget);
+        QCOMPARE(image.size(), QSize(822, 648));
+        QCOMPARE(image.pixelColor(2, 2), Teal);
+        QCOMPARE(image.pixelColor(821, 647), Teal);
+        QCOMPARE(image.pixelColor(216, 40), Red);
+        QCOMPARE(image.pixelColor(763, 587), Red);
+        QCOMPARE(image.pixelColor(215, 40), Teal);
+        scroller.takeWidget();
+    }
+
+    // One page, the window at the printable area's top-left corner, as large
+    // as the page allows with its proportions kept.
+    void printsOnePageScaledIntoPrintableArea_data()
+    {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<bool>("fullWidth");
+        QTest::newRow("upright A4: full printable width") << QPageLayout::Portrait << true;
+        QTest::newRow("landscape A4: full printable height") << QPageLayout::Landscape << false;
+    }
+    void printsOnePageScaledIntoPrintableArea()
+    {
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(bool, fullWidth);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+        QRectF printable;
+        SetPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(orientation);
+            printer.setPageMargins(QMarginsF(10, 15, 12, 8), QPageLayout::Millimeter);
+            printable = printer.pageRect(QPrinter::Point);
+            return true;
+        });
+        ClientArea area;
+        TPrintCommand print;
+        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Printed);
+        CheckPrintedPage(pdf, printable, fullWidth);
+    }
+
+    // Cancelling the dialog must not print anything.
+    void cancelPrintsNothing()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+        SetPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return false;
+        });
+        ClientArea area;
+        TPrintCommand print;
+        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Cancelled);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A printer that cannot start is reported, not taken for a printed page.
+    void unstartablePrinterReportsFailure()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("missing-folder/window.pdf"));
+        SetPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        ClientArea area;
+        TPrintCommand print;
+        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Failed);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The printer and copies chosen last time are where the next print starts.
+    void nextPrintStartsFromLastChoice()
+    {
+        QTemporaryDir dir;
+        int asked = 0;
+        int copiesOffered = 0;
+        SetPrintDialogHook([&](QPrinter& printer) {
+            if (++asked == 1) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(dir.filePath(QStringLiteral("window.pdf")));
+                printer.setCopyCount(3);
+                return true;
+            }
+            copiesOffered = printer.copyCount();
+            return false;
+        });
+        ClientArea area;
+        TPrintCommand print;
+        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Printed);
+        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Cancelled);
+        QCOMPARE(copiesOffered, 3);
+    }
+
+    // The real dialog must not offer a file as printer, a selection or a page
+    // range that could drop the one page; Cancel answers false.
+    void printDialogOffersOnlyPrinterAndCopies()
+    {
+        QPrinter printer;
+        QStringList printers;
+        QList<QRadioButton*> rangeChoices;
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+                for (int i = 0; i < combo->count(); ++i)
+                    printers << combo->itemText(i);
+            }
+            for (auto* radio : dialog->findChildren<QRadioButton*>()) {
+                if (radio->isVisibleTo(dialog) && radio->isEnabled() && radio->objectName() != QLatin1String("printAll")
+                    && radio->parentWidget() && radio->parentWidget()->objectName() == QLatin1String("gbPrintRange"))
+                    rangeChoices << radio;
+            }
+            dialog->reject();
+        });
+        poll.start(20);
+        QVERIFY(!AskForPrinter(printer, nullptr));
+        QVERIFY(seen);
+        for (const QString& name : printers)
+            QVERIFY2(!name.contains(QLatin1String("File"), Qt::CaseInsensitive), qPrintable(name));
+        QVERIFY2(rangeChoices.isEmpty(), qPrintable(rangeChoices.value(0) ? rangeChoices.first()->text() : QString()));
+        QCOMPARE(printer.printRange(), QPrinter::AllPages);
+    }
+
+    // Printing to a real printer goes through the print system (here CUPS
+    // with its PDF printer) and comes out as the same single scaled page.
+    void printsOnCupsPrinter()
+    {
+        const QString queue = QStringLiteral(TESSELO_CUPS_QUEUE);
+        QFile status(QStringLiteral(TESSELO_CUPS_STATUS));
+        QString reason = QStringLiteral("the CUPS set-up did not run");
+        if (status.open(QIODevice::ReadOnly))
+            reason = QString::fromUtf8(status.readAll()).trimmed();
+        if (reason != QLatin1String("ready"))
+            QSKIP(qPrintable(QStringLiteral("no CUPS printer: ") + reason));
+        if (!QPrinterInfo::availablePrinterNames().contains(queue))
+            QSKIP(qPrintable(QStringLiteral("CUPS does not list the printer ") + queue));
+
+        const QDir outDir(QStringLiteral(TESSELO_CUPS_OUT));
+        const QString token = QStringLiteral("tesselo-print-%1").arg(QCoreApplication::applicationPid());
+        QRectF printable;
+        SetPrintDialogHook([&](QPrinter& printer) {
+            printer.setPrinterName(queue);
+            printer.setDocName(token);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            printable = printer.pageRect(QPrinter::Point);
+            return true;
+        });
+        ClientArea area;
+        TPrintCommand print;
+        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Printed);
+
+        // The PDF is complete once it exists and the queue has no job left.
+        QString pdf;
+        const QDeadlineTimer deadline(90000);
+        while (!deadline.hasExpired()) {
+            const QStringList found = outDir.entryList({QStringLiteral("*%1*.pdf").arg(token)}, QDir::Files);
+            if (!found.isEmpty()) {
+                QProcess lpstat;
+                lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+                if (lpstat.waitForFinished(10000) && lpstat.readAllStandardOutput().trimmed().isEmpty()) {
+                    pdf = outDir.filePath(found.first());
+                    break;
+                }
+            }
+            QTest::qWait(250);
+        }
+        QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF from %1 in %2").arg(queue, outDir.path())));
+        CheckPrintedPage(pdf, printable, true);
+        QFile::remove(pdf);
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "test_printing.moc"
