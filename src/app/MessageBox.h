@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -12,11 +14,17 @@ class QWidget;
 // buttons "&Yes", "&No", "OK", "Cancel". Enter presses OK where the box has
 // OK, else Yes; Escape presses Cancel, else No, else OK; the close box answers
 // Cancel. The box's top-left corner goes to topLeft on the screen; a
-// coordinate below 0 leaves the box centred along that axis.
+// coordinate below 0 leaves the box centred along that axis, on the parent's
+// screen (or the primary one). Buttons appear in the order given; a repeated
+// button appears once and an empty list shows OK alone. A box with neither OK
+// nor Yes has no default: Enter presses the button that has the focus.
 enum class BoxButton { Yes, No, Ok, Cancel };
 
 BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxButton>& buttons,
                          QPoint topLeft = QPoint(-1, -1));
+
+// Where a box of boxSize goes on a screen whose usable area is screenArea.
+QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea);
 
 // Tests answer boxes through this hook instead of a modal loop; an empty hook
 // restores the real box.
