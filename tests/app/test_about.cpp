@@ -1,0 +1,63 @@
+#include "about.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The box has no cancel button: only Enter (its default OK button) closes it from the keyboard.
+    void onlyEnterClosesFromKeyboard_data();
+    void onlyEnterClosesFromKeyboard();
+    // Opens centred the first time; a player who moved it finds it there again.
+    void reopensWhereThePlayerLeftIt();
+};
+
+void TestAbout::onlyEnterClosesFromKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << false;
+}
+
+void TestAbout::onlyEnterClosesFromKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, stillOpen);
+    TAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(QApplication::focusWidget(), about.Form().OKButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(about.isVisible(), stillOpen);
+    if (!stillOpen)
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+}
+
+void TestAbout::reopensWhereThePlayerLeftIt()
+{
+    TAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QRect area = about.screen()->availableGeometry();
+    QVERIFY(qAbs(about.frameGeometry().center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(about.frameGeometry().center().y() - area.center().y()) <= 1);
+
+    // Moved by the player through the window system, not by the program.
+    const QPoint moved = area.topLeft() + QPoint(31, 17);
+    about.windowHandle()->setFramePosition(moved);
+    QTRY_COMPARE(about.frameGeometry().topLeft(), moved);
+    QTest::mouseClick(about.Form().OKButton, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.frameGeometry().topLeft(), moved);
+}
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

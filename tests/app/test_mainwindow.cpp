@@ -1,0 +1,551 @@
+#include "Colours.h"
+#include "Hints.h"
+#include "LogoMain.h"
+#include "MessageBox.h"
+#include "about.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <memory>
+#include <tuple>
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+Q_DECLARE_METATYPE(BoxButton)
+
+namespace {
+
+struct AskedBox {
+    QString text;
+    QList<BoxButton> buttons;
+    QPoint topLeft;
+};
+
+// Answers every message box with one button and records what was asked.
+class BoxRecorder {
+public:
+    explicit BoxRecorder(BoxButton answer)
+    {
+        SetMessageBoxHook([this, answer](const QString& text, const QList<BoxButton>& buttons, QPoint topLeft) {
+            asked.append({text, buttons, topLeft});
+            return answer;
+        });
+    }
+    ~BoxRecorder() { SetMessageBoxHook({}); }
+    BoxRecorder(const BoxRecorder&) = delete;
+    BoxRecorder& operator=(const BoxRecorder&) = delete;
+
+    QList<AskedBox> asked;
+};
+
+// Everything one game consists of, comparable in one go.
+auto Snapshot(const TGameState& g)
+{
+    return std::make_tuple(g.GameBoard, g.Rack, g.MovingTile, g.TileBag, g.TilesDrawn, g.Score, g.ScoreText,
+                           g.TilesLeftText, g.LettersText);
+}
+
+// A game started the way New Game starts it (blank board), at a fixed time so the letters repeat.
+void StartGame(TLogoAppForm& window)
+{
+    window.Game().Clock = [] { return std::int64_t{1234}; };
+    window.Game().StartNewGame();
+    window.ShowState();
+}
+
+// Widget point of a pixel of a grid's inner area (inside its 2-pixel frame).
+QPoint Inner(int x, int y) { return QPoint(x + TileGrid::FrameWidth, y + TileGrid::FrameWidth); }
+QPoint CellCentre(int column, int row) { return Inner(TileGrid::Pitch * column + 16, TileGrid::Pitch * row + 16); }
+
+std::unique_ptr<TLogoAppForm> ShownWindow()
+{
+    auto window = std::make_unique<TLogoAppForm>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // Until a game starts the player sees the start-up texts and empty cells, with the board ready for keys.
+    void startUpShowsUntouchedState();
+    // A click on the score box is the only way to recount after moving tiles.
+    void scoreBoxLeftClickRecounts_data();
+    void scoreBoxLeftClickRecounts();
+    // The cell found from the pointer decides which tile moves; grid lines count with the cell before them.
+    void pressAtPixelActsOnCellUnderIt_data();
+    void pressAtPixelActsOnCellUnderIt();
+    // Bytes from a loaded file must show as themselves: Latin-1, '&' not taken as a mnemonic.
+    void cellsAndHandShowBytesLiterally_data();
+    void cellsAndHandShowBytesLiterally();
+    // Every entry point of New Game asks once (two actions on one key would ask twice or not at all).
+    void newGameAsksOnceThenStarts_data();
+    void newGameAsksOnceThenStarts();
+    // Anything but Yes must leave the game exactly as it was.
+    void newGameNotConfirmedChangesNothing_data();
+    void newGameNotConfirmedChangesNothing();
+    // Each arrow runs its own shift; a refused one shows its text centred and keeps the board.
+    void arrowButtonsShiftOrRefuse_data();
+    void arrowButtonsShiftOrRefuse();
+    // Ctrl+O and Ctrl+P must reach their commands exactly once.
+    void menuShortcutsReachTheirCommandOnce_data();
+    void menuShortcutsReachTheirCommandOnce();
+    // Keyboard players go through the controls in the declared order and never land on an arrow.
+    void tabFollowsDeclaredOrderSkippingArrows();
+    // The window starts centred but never with its top-left off the screen.
+    void firstShowCentresOnScreen_data();
+    void firstShowCentresOnScreen();
+    // Every control stays reachable in a small window, and a large one stays teal around them.
+    void clientAreaScrollsOrFillsTeal_data();
+    void clientAreaScrollsOrFillsTeal();
+    // The forms must use the named colours, or the window's look drifts from its declaration.
+    void controlsUseNamedColours_data();
+    void controlsUseNamedColours();
+    // Hints wait for the pointer to rest, and only hinted controls have one.
+    void hintShowsAfterRestOnHintedControlOnly_data();
+    void hintShowsAfterRestOnHintedControlOnly();
+    // Help > About is modal: while it is open, the window's shortcuts do nothing.
+    void aboutIsModalAndBlocksShortcuts();
+    // Exit closes without a question, whatever the game.
+    void exitClosesWithoutQuestion();
+};
+
+void TestMainWindow::initTestCase() { InstallHints(*qApp); }
+
+void TestMainWindow::startUpShowsUntouchedState()
+{
+    const auto window = ShownWindow();
+    const auto& ui = window->Form();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tesselo V1.2"));
+    QCOMPARE(ui.ScoreBox->text(), QStringLiteral("000"));
+    QCOMPARE(ui.TilesLeft->text(), QStringLiteral("100"));
+    QCOMPARE(ui.Label3->text(), QStringLiteral(" "));
+    QCOMPARE(ui.MovingTile->text(), QStringLiteral(" "));
+    QCOMPARE(ui.GameBoard->cellText(0, 0), QString());
+    QCOMPARE(ui.Rack->cellText(1, 5), QString());
+    QCOMPARE(QApplication::focusWidget(), ui.GameBoard);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestMainWindow::scoreBoxLeftClickRecounts_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("shown");
+    // Every untouched cell holds the empty text, which counts as a tile.
+    QTest::newRow("left click") << Qt::LeftButton << QStringLiteral("960");
+    QTest::newRow("right click") << Qt::RightButton << QStringLiteral("000");
+}
+
+void TestMainWindow::scoreBoxLeftClickRecounts()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, shown);
+    TLogoAppForm window;
+    QTest::mouseClick(window.Form().ScoreBox, button);
+    QCOMPARE(window.Form().ScoreBox->text(), shown);
+}
+
+void TestMainWindow::pressAtPixelActsOnCellUnderIt_data()
+{
+    QTest::addColumn<bool>("onBoard");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<QPoint>("cell");  // (-1, -1): the press finds no cell and nothing changes
+
+    QTest::newRow("left on a board tile picks it up") << true << CellCentre(5, 9) << Qt::LeftButton << " "
+                                                      << QPoint(5, 9);
+    QTest::newRow("right on a blank square puts the hand down") << true << CellCentre(12, 2) << Qt::RightButton
+                                                                 << "q" << QPoint(12, 2);
+    QTest::newRow("grid line right of column 3 and below row 7") << true << Inner(3 * 34 + 33, 7 * 34 + 33)
+                                                                  << Qt::RightButton << "q" << QPoint(3, 7);
+    QTest::newRow("first pixel of column 4") << true << Inner(4 * 34, 7 * 34 + 33) << Qt::RightButton << "q"
+                                             << QPoint(4, 7);
+    QTest::newRow("left on a rack star") << false << CellCentre(1, 5) << Qt::LeftButton << " " << QPoint(1, 5);
+    QTest::newRow("rack's lowest pixel line, hand empty") << false << Inner(10, 204) << Qt::LeftButton << " "
+                                                          << QPoint(-1, -1);
+    QTest::newRow("rack's lowest pixel line, hand full") << false << Inner(10, 204) << Qt::RightButton << "q"
+                                                         << QPoint(-1, -1);
+    QTest::newRow("middle button") << true << CellCentre(5, 9) << Qt::MiddleButton << " " << QPoint(-1, -1);
+}
+
+void TestMainWindow::pressAtPixelActsOnCellUnderIt()
+{
+    QFETCH(bool, onBoard);
+    QFETCH(QPoint, pixel);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, hand);
+    QFETCH(QPoint, cell);
+
+    TLogoAppForm window;
+    StartGame(window);
+    TGameState& game = window.Game();
+    game.Board(5, 9) = "k";
+    game.MovingTile = hand.toStdString();
+    window.ShowState();
+    TileGrid* grid = onBoard ? window.Form().GameBoard : window.Form().Rack;
+    const auto before = Snapshot(game);
+    const CellText cellBefore = cell.x() < 0 ? CellText() : onBoard ? game.Board(cell.x(), cell.y())
+                                                                    : game.RackCell(cell.x(), cell.y());
+
+    QTest::mousePress(grid, button, Qt::NoModifier, pixel);
+    QTest::mouseRelease(grid, button, Qt::NoModifier, pixel);  // only the press acts
+
+    if (cell.x() < 0) {
+        QVERIFY(Snapshot(game) == before);
+        return;
+    }
+    const CellText& now = onBoard ? game.Board(cell.x(), cell.y()) : game.RackCell(cell.x(), cell.y());
+    QCOMPARE(now, button == Qt::LeftButton ? Blank : hand.toStdString());
+    QCOMPARE(game.MovingTile, button == Qt::LeftButton ? cellBefore : Blank);
+    QCOMPARE(grid->cellText(cell.x(), cell.y()), QString::fromStdString(now));
+    QCOMPARE(window.Form().MovingTile->text(), QString::fromStdString(game.MovingTile));
+}
+
+void TestMainWindow::cellsAndHandShowBytesLiterally_data()
+{
+    QTest::addColumn<QByteArray>("tile");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("letter") << QByteArray("q") << "q" << "q";
+    QTest::newRow("ampersand") << QByteArray("&") << "&" << "&&";
+    QTest::newRow("latin-1 byte") << QByteArray("\xe9") << QString(QChar(0xe9)) << QString(QChar(0xe9));
+    QTest::newRow("empty text") << QByteArray() << QString() << QString();
+}
+
+void TestMainWindow::cellsAndHandShowBytesLiterally()
+{
+    QFETCH(QByteArray, tile);
+    QFETCH(QString, cell);
+    QFETCH(QString, caption);
+    TLogoAppForm window;
+    window.Game().Board(15, 15) = tile.toStdString();
+    window.Game().RackCell(0, 0) = tile.toStdString();
+    window.Game().MovingTile = tile.toStdString();
+    window.ShowState();
+    QCOMPARE(window.Form().GameBoard->cellText(15, 15), cell);
+    QCOMPARE(window.Form().Rack->cellText(0, 0), cell);
+    QCOMPARE(window.Form().MovingTile->text(), caption);
+}
+
+void TestMainWindow::newGameAsksOnceThenStarts_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Ctrl+N") << "Ctrl+N";
+    QTest::newRow("New Game button") << "button";
+    QTest::newRow("File > New Game") << "menu";
+}
+
+void TestMainWindow::newGameAsksOnceThenStarts()
+{
+    QFETCH(QString, entry);
+    const auto window = ShownWindow();
+    const auto& ui = window->Form();
+    window->Game().MovingTile = "x";
+    BoxRecorder boxes(BoxButton::Yes);
+
+    if (entry == "Ctrl+N")
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    else if (entry == "button")
+        QTest::mouseClick(ui.Button1, Qt::LeftButton);
+    else
+        ui.NewGame1->trigger();
+
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(boxes.asked[0].text, QStringLiteral("Are you sure?"));
+    QCOMPARE(boxes.asked[0].buttons, (QList<BoxButton>{BoxButton::Yes, BoxButton::No}));
+    QCOMPARE(boxes.asked[0].topLeft, window->frameGeometry().topLeft() + QPoint(37, 520));
+    QCOMPARE(ui.TilesLeft->text(), QStringLiteral("88"));
+    QCOMPARE(ui.ScoreBox->text(), QStringLiteral("0"));
+    QCOMPARE(ui.Label3->text().count(QLatin1Char('.')), 10);
+    QCOMPARE(ui.GameBoard->cellText(7, 7), QStringLiteral(" "));
+    QCOMPARE(ui.Rack->cellText(0, 5), QStringLiteral("*"));
+    QCOMPARE(ui.MovingTile->text(), QStringLiteral("x"));  // the tile in hand survives
+}
+
+void TestMainWindow::newGameNotConfirmedChangesNothing_data()
+{
+    QTest::addColumn<BoxButton>("answer");
+    QTest::newRow("No (also Escape)") << BoxButton::No;
+    QTest::newRow("close box") << BoxButton::Cancel;
+}
+
+void TestMainWindow::newGameNotConfirmedChangesNothing()
+{
+    QFETCH(BoxButton, answer);
+    TLogoAppForm window;
+    StartGame(window);
+    window.Game().DoRackTiles(MouseButton::Left, 0, 0);
+    window.Game().ScoreText = "42";
+    window.ShowState();
+    const auto before = Snapshot(window.Game());
+    const QString lettersShown = window.Form().Label3->text();
+    BoxRecorder boxes(answer);
+
+    QTest::mouseClick(window.Form().Button1, Qt::LeftButton);
+
+    QCOMPARE(boxes.asked.size(), 1);
+    QVERIFY(Snapshot(window.Game()) == before);
+    QCOMPARE(window.Form().ScoreBox->text(), QStringLiteral("42"));
+    QCOMPARE(window.Form().Label3->text(), lettersShown);
+    QCOMPARE(window.Form().Rack->cellText(0, 0), QStringLiteral(" "));
+}
+
+void TestMainWindow::arrowButtonsShiftOrRefuse_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QPoint>("tile");
+    QTest::addColumn<QPoint>("after");  // where the tile is shown afterwards
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("up") << "UpButton" << QPoint(6, 4) << QPoint(6, 3) << QString();
+    QTest::newRow("down") << "DownButton" << QPoint(6, 4) << QPoint(6, 5) << QString();
+    QTest::newRow("left") << "LeftButton" << QPoint(6, 4) << QPoint(5, 4) << QString();
+    QTest::newRow("right") << "RightButton" << QPoint(6, 4) << QPoint(7, 4) << QString();
+    QTest::newRow("up, top row taken") << "UpButton" << QPoint(9, 0) << QPoint(9, 0)
+        << "Sorry, you can't move the words up because the top row is not empty.";
+    QTest::newRow("down, bottom row taken") << "DownButton" << QPoint(0, 15) << QPoint(0, 15)
+        << "Sorry, you can't move the words down because the bottom row is not empty.";
+    QTest::newRow("left, left column taken") << "LeftButton" << QPoint(0, 8) << QPoint(0, 8)
+        << "Sorry, you can't move the words left because the left column is not empty.";
+    QTest::newRow("right, right column taken") << "RightButton" << QPoint(15, 0) << QPoint(15, 0)
+        << "Sorry, you can't move the words right because the right column is not empty.";
+}
+
+void TestMainWindow::arrowButtonsShiftOrRefuse()
+{
+    QFETCH(QString, button);
+    QFETCH(QPoint, tile);
+    QFETCH(QPoint, after);
+    QFETCH(QString, refusal);
+    TLogoAppForm window;
+    StartGame(window);
+    window.Game().Board(tile.x(), tile.y()) = "w";
+    window.ShowState();
+    const auto before = Snapshot(window.Game());
+    BoxRecorder boxes(BoxButton::Ok);
+
+    QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+
+    QCOMPARE(window.Form().GameBoard->cellText(after.x(), after.y()), QStringLiteral("w"));
+    if (refusal.isEmpty()) {
+        QCOMPARE(boxes.asked.size(), 0);
+        QCOMPARE(window.Form().GameBoard->cellText(tile.x(), tile.y()), QStringLiteral(" "));
+        return;
+    }
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(boxes.asked[0].text, refusal);
+    QCOMPARE(boxes.asked[0].buttons, QList<BoxButton>{BoxButton::Ok});
+    QCOMPARE(boxes.asked[0].topLeft, QPoint(-1, -1));
+    QVERIFY(Snapshot(window.Game()) == before);
+}
+
+void TestMainWindow::menuShortcutsReachTheirCommandOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "FileOpen1";
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << "FilePrint1";
+}
+
+void TestMainWindow::menuShortcutsReachTheirCommandOnce()
+{
+    QFETCH(int, key);
+    QFETCH(QString, action);
+    const auto window = ShownWindow();
+    auto* command = window->findChild<QAction*>(action);
+    QVERIFY(command);
+    // Only the count matters here, not the command's own dialog.
+    QObject::disconnect(command, &QAction::triggered, window.get(), nullptr);
+    int runs = 0;
+    connect(command, &QAction::triggered, this, [&runs] { ++runs; });
+
+    QTest::keyClick(window.get(), Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(runs, 1);
+}
+
+void TestMainWindow::tabFollowsDeclaredOrderSkippingArrows()
+{
+    const auto window = ShownWindow();
+    const auto& ui = window->Form();
+    QCOMPARE(QApplication::focusWidget(), ui.GameBoard);
+    const QList<QWidget*> order{ui.Button1, ui.MovingTile, ui.Rack, ui.BitBtn1, ui.GameBoard};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), ui.BitBtn1);
+}
+
+void TestMainWindow::firstShowCentresOnScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("declared size") << QSize();
+    QTest::newRow("smaller than the screen") << QSize(300, 200);
+}
+
+void TestMainWindow::firstShowCentresOnScreen()
+{
+    QFETCH(QSize, size);
+    TLogoAppForm window;
+    if (size.isValid())
+        window.resize(size);
+    window.move(5000, 5000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    QCOMPARE(frame.left(), std::max(area.left(), area.left() + (area.width() - frame.width()) / 2));
+    QCOMPARE(frame.top(), std::max(area.top(), area.top() + (area.height() - frame.height()) / 2));
+}
+
+void TestMainWindow::clientAreaScrollsOrFillsTeal_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("smaller than the contents") << QSize(400, 300) << true;
+    QTest::newRow("declared size") << QSize() << false;
+    QTest::newRow("larger than the contents") << QSize(1100, 900) << false;
+}
+
+void TestMainWindow::clientAreaScrollsOrFillsTeal()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, scrolls);
+    TLogoAppForm window;
+    if (size.isValid())
+        window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto& ui = window.Form();
+    QWidget* viewport = ui.ClientArea->viewport();
+
+    QCOMPARE(ui.ClientArea->horizontalScrollBar()->isVisible(), scrolls);
+    QCOMPARE(ui.ClientArea->verticalScrollBar()->isVisible(), scrolls);
+    // The scroll range reaches the far edge of the declared contents.
+    QCOMPARE(viewport->width() + ui.ClientArea->horizontalScrollBar()->maximum(), std::max(822, viewport->width()));
+    QCOMPARE(viewport->height() + ui.ClientArea->verticalScrollBar()->maximum(), std::max(648, viewport->height()));
+    for (QWidget* farthest : {ui.RightButton, ui.DownButton}) {
+        ui.ClientArea->ensureWidgetVisible(farthest, 0, 0);
+        QVERIFY(viewport->rect().contains(farthest->geometry().translated(ui.Client->pos())));
+    }
+
+    const QImage shown = window.grab().toImage();
+    const QPoint farCorner = viewport->mapTo(&window, QPoint(viewport->width() - 3, viewport->height() - 3));
+    if (!scrolls)
+        QCOMPARE(QColor(shown.pixel(farCorner)), QColor(clTeal));
+}
+
+void TestMainWindow::controlsUseNamedColours_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("client area") << "Client" << int(QPalette::Window) << clTeal;
+    QTest::newRow("board tiles") << "GameBoard" << int(QPalette::Text) << clRed;
+    QTest::newRow("rack tiles") << "Rack" << int(QPalette::Text) << clRed;
+    QTest::newRow("tile in hand") << "MovingTile" << int(QPalette::ButtonText) << clRed;
+    QTest::newRow("score text") << "ScoreBox" << int(QPalette::WindowText) << clWindowText;
+    QTest::newRow("score box") << "ScoreBox" << int(QPalette::Window) << clBackground;
+    QTest::newRow("tiles left box") << "TilesLeft" << int(QPalette::Window) << clBackground;
+    QTest::newRow("score caption") << "Label2" << int(QPalette::WindowText) << clSilver;
+    QTest::newRow("letters line") << "Label3" << int(QPalette::Window) << clTeal;
+    QTest::newRow("letters text") << "Label3" << int(QPalette::WindowText) << clSilver;
+}
+
+void TestMainWindow::controlsUseNamedColours()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QRgb, colour);
+    TLogoAppForm window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* widget = window.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->palette().color(QPalette::ColorRole(role)), QColor(colour));
+    if (auto* grid = qobject_cast<TileGrid*>(widget))
+        QCOMPARE(grid->cellColor(), QColor(clBtnHighlight));
+}
+
+void TestMainWindow::hintShowsAfterRestOnHintedControlOnly_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("board") << "GameBoard"
+                           << "Playing board. Right click to place a letter from the temporary storage";
+    QTest::newRow("arrow") << "UpButton" << "Move all the words up";
+    QTest::newRow("unhinted label") << "Label3" << QString();
+}
+
+void TestMainWindow::hintShowsAfterRestOnHintedControlOnly()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    const auto window = ShownWindow();
+    auto* widget = window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QToolTip::hideText();
+    QTest::mouseMove(widget, widget->rect().center() - QPoint(2, 2));
+    QTest::mouseMove(widget, widget->rect().center());
+
+    QTest::qWait(HintDelayMs - 500);
+    QVERIFY(!QToolTip::isVisible());
+    if (hint.isEmpty()) {
+        QTest::qWait(1000);
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1500);
+    QCOMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
+}
+
+void TestMainWindow::aboutIsModalAndBlocksShortcuts()
+{
+    const auto window = ShownWindow();
+    TAboutBox about;
+    window->SetAboutBox(&about);
+    BoxRecorder boxes(BoxButton::Yes);
+    bool wasModal = false;
+    QTimer::singleShot(0, this, [&] {
+        if (QTest::qWaitForWindowActive(&about)) {
+            wasModal = QApplication::activeModalWidget() == &about;
+            QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        }
+        QTest::mouseClick(about.Form().OKButton, Qt::LeftButton);
+    });
+
+    window->Form().HelpAboutItem->trigger();
+
+    QVERIFY(wasModal);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(boxes.asked.size(), 0);
+}
+
+void TestMainWindow::exitClosesWithoutQuestion()
+{
+    const auto window = ShownWindow();
+    StartGame(*window);
+    BoxRecorder boxes(BoxButton::No);
+    window->Form().FileExitItem->trigger();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(boxes.asked.size(), 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
