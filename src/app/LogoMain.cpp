@@ -175,13 +175,11 @@ void TLogoAppForm::MoveRight() { ShowRefusal(game_.MoveRight()); }
 
 void TLogoAppForm::FileOpen1Execute()
 {
-    // Opens a saved game: written with the saved-game commands.
+    if (OpenSavedGame(this, fileDialogs_, game_))
+        ShowState();
 }
 
-void TLogoAppForm::FileSaveAs1Execute()
-{
-    // Saves the game under a chosen name: written with the saved-game commands.
-}
+void TLogoAppForm::FileSaveAs1Execute() { SaveGameAs(this, fileDialogs_, game_); }
 
 void TLogoAppForm::FilePrint1Execute()
 {

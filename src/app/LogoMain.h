@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileCommands.h"
 #include "GameState.h"
 #include "ui_LogoMain.h"
 
@@ -63,6 +64,7 @@ private:
 
     Ui::TLogoAppForm ui_;
     TGameState game_;
+    TFileDialogs fileDialogs_{this};
     TAboutBox* aboutBox_ = nullptr;
     bool shown_ = false;
 };

@@ -1,0 +1,292 @@
+// File > Open a Saved Game and File > Save As: what the player is asked, what
+// is written or read for each answer, and what a failure tells them.
+#include "../savefile/TestGames.h"
+#include "FileCommands.h"
+#include "LogoMain.h"
+#include "MessageBox.h"
+#include "SaveGameCodec.h"
+
+#include <QtTest>
+#include <QFileDialog>
+
+Q_DECLARE_METATYPE(BoxButton)
+
+namespace {
+
+// Answers the file dialogs with the names a test sets; nothing is a cancel.
+class TScriptedNames final : public TFileNamePrompt {
+public:
+    std::optional<QString> openName;
+    std::optional<QString> saveName;
+    std::optional<QString> AskOpenName() override { return openName; }
+    std::optional<QString> AskSaveName() override { return saveName; }
+};
+
+struct TBoxShown {
+    QString text;
+    QList<BoxButton> buttons;
+    QPoint topLeft;
+};
+
+QByteArray Encoded(const TGameState& state)
+{
+    const std::vector<std::uint8_t> bytes = EncodeGame(state);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Once the next modal dialog runs, hands it to act (which must close it).
+void WhenDialogShown(std::function<void(QFileDialog&)> act)
+{
+    QTimer::singleShot(0, qApp, [act] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            act(*dialog);
+    });
+}
+
+}  // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // An existing file is replaced only on Yes; the question shows the path
+    // literally, centred, with Yes, No and Cancel.
+    void saveAsAsksBeforeOverwriting_data();
+    void saveAsAsksBeforeOverwriting();
+    // A failed save must not pass for a saved game.
+    void failedSaveSaysSoWithPathAndReason();
+    // Opening loads the chosen file; a cancel or a file that cannot be read
+    // changes nothing, the latter with a box naming the path and the reason.
+    void openSavedGame_data();
+    void openSavedGame();
+    // The dialogs accept a new name, add the extension and offer the last name
+    // confirmed in each, separately.
+    void dialogsAddExtensionAndRememberLastName();
+    // Qt's own dialogs, never asking about existing files themselves: the
+    // overwrite question is ours alone.
+    void dialogsAreSetUpForSavedGames();
+    // The menu's Save As and Open reach the commands, and an opened game is shown.
+    void menuSavesAndReopensGame();
+
+private:
+    QTemporaryDir dir_;
+    QList<TBoxShown> boxes_;
+    BoxButton answer_ = BoxButton::Cancel;
+};
+
+void TestFileCommands::init()
+{
+    boxes_.clear();
+    SetMessageBoxHook([this](const QString& text, const QList<BoxButton>& buttons, QPoint topLeft) {
+        boxes_.append({text, buttons, topLeft});
+        return answer_;
+    });
+}
+
+void TestFileCommands::cleanup() { SetMessageBoxHook({}); }
+
+void TestFileCommands::saveAsAsksBeforeOverwriting_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("dialogCancelled");
+    QTest::addColumn<BoxButton>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("dialog cancelled") << true << true << BoxButton::Yes << false << false;
+    QTest::newRow("new file written without a question") << false << false << BoxButton::No << false << true;
+    QTest::newRow("Yes replaces") << true << false << BoxButton::Yes << true << true;
+    QTest::newRow("No keeps the old file") << true << false << BoxButton::No << true << false;
+    QTest::newRow("Cancel or close keeps the old file") << true << false << BoxButton::Cancel << true << false;
+}
+
+void TestFileCommands::saveAsAsksBeforeOverwriting()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(bool, dialogCancelled);
+    QFETCH(BoxButton, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    // Placeholders in the name must reach the player as typed.
+    const QString path = dir_.filePath(QStringLiteral("%1 100%s %2 %3.tsg").arg(QTest::currentDataTag()));
+    if (fileExists)
+        WriteFile(path, "old game");
+    TScriptedNames names;
+    if (!dialogCancelled)
+        names.saveName = path;
+    answer_ = answer;
+    const TGameState game = GameInProgress(3);
+
+    SaveGameAs(nullptr, names, game);
+
+    if (asked) {
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(boxes_[0].text, QStringLiteral("OK to overwrite ") + path);
+        QCOMPARE(boxes_[0].buttons, (QList<BoxButton>{BoxButton::Yes, BoxButton::No, BoxButton::Cancel}));
+        QCOMPARE(boxes_[0].topLeft, QPoint(-1, -1));
+    } else {
+        QVERIFY(boxes_.isEmpty());
+    }
+    const QByteArray expected = written ? Encoded(game) : fileExists ? QByteArray("old game") : QByteArray();
+    QCOMPARE(ReadFile(path), expected);
+    QCOMPARE(QFileInfo::exists(path), written || fileExists);
+}
+
+void TestFileCommands::failedSaveSaysSoWithPathAndReason()
+{
+    const QString path = dir_.filePath(QStringLiteral("no such folder/game.tsg"));
+    TScriptedNames names;
+    names.saveName = path;
+
+    SaveGameAs(nullptr, names, GameInProgress(4));
+
+    QCOMPARE(boxes_.size(), 1);
+    QVERIFY2(boxes_[0].text.startsWith(QStringLiteral("The game was not saved to ") + path + QStringLiteral(": ")),
+             qPrintable(boxes_[0].text));
+    QVERIFY(boxes_[0].text.size() > (QStringLiteral("The game was not saved to ") + path + QStringLiteral(": ")).size());
+    QCOMPARE(boxes_[0].buttons, QList<BoxButton>{BoxButton::Ok});
+    QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("no such folder"))));
+}
+
+void TestFileCommands::openSavedGame_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("boxShown");
+
+    QTest::newRow("saved game") << QStringLiteral("saved %1.tsg") << true << false;
+    QTest::newRow("dialog cancelled") << QString() << false << false;
+    QTest::newRow("missing file") << QStringLiteral("absent %1.tsg") << false << true;
+    QTest::newRow("a folder") << QStringLiteral("folder.tsg") << false << true;
+}
+
+void TestFileCommands::openSavedGame()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, loaded);
+    QFETCH(bool, boxShown);
+    const TGameState saved = GameInProgress(5);
+    TScriptedNames names;
+    if (!name.isEmpty())
+        names.openName = dir_.filePath(name);
+    if (loaded)
+        WriteFile(*names.openName, Encoded(saved));
+    if (name == QStringLiteral("folder.tsg"))
+        QVERIFY(QDir(dir_.path()).mkpath(name));
+    const TGameState before = GameInProgress(6);
+    TGameState game = before;
+
+    QCOMPARE(OpenSavedGame(nullptr, names, game), loaded);
+
+    if (loaded) {
+        QCOMPARE(game.GameBoard, saved.GameBoard);
+        QCOMPARE(game.Rack, saved.Rack);
+        QCOMPARE(game.TileBag, saved.TileBag);
+        QCOMPARE(game.TilesLeftText, saved.TilesLeft());
+        QCOMPARE(game.MovingTile, before.MovingTile);
+    } else {
+        QVERIFY(Snapshot(game) == Snapshot(before));
+    }
+    QCOMPARE(boxes_.size(), boxShown ? 1 : 0);
+    if (boxShown) {
+        const QString lead = QStringLiteral("The game could not be opened from ") + *names.openName + QStringLiteral(": ");
+        QVERIFY2(boxes_[0].text.startsWith(lead) && boxes_[0].text.size() > lead.size(), qPrintable(boxes_[0].text));
+        QCOMPARE(boxes_[0].buttons, QList<BoxButton>{BoxButton::Ok});
+    }
+}
+
+void TestFileCommands::dialogsAddExtensionAndRememberLastName()
+{
+    TFileDialogs dialogs(nullptr);
+    const QString typed = dir_.filePath(QStringLiteral("typed"));
+    const QString chosen = typed + QStringLiteral(".tsg");
+
+    WhenDialogShown([&](QFileDialog& dialog) {
+        dialog.selectFile(typed);
+        static_cast<QDialog&>(dialog).accept();  // as the OK button does
+    });
+    QCOMPARE(dialogs.AskOpenName(), std::optional<QString>(chosen));
+
+    QStringList offered;
+    WhenDialogShown([&](QFileDialog& dialog) {
+        offered = dialog.selectedFiles();
+        dialog.reject();
+    });
+    QCOMPARE(dialogs.AskOpenName(), std::nullopt);
+    QCOMPARE(offered, QStringList{chosen});
+
+    WhenDialogShown([&](QFileDialog& dialog) {
+        offered = dialog.selectedFiles();
+        dialog.reject();
+    });
+    QCOMPARE(dialogs.AskSaveName(), std::nullopt);
+    QVERIFY2(!offered.contains(chosen), qPrintable(offered.join(u',')));
+}
+
+void TestFileCommands::dialogsAreSetUpForSavedGames()
+{
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    TFileDialogs dialogs(nullptr);
+    const QFileDialog& open = dialogs.OpenDialog();
+    const QFileDialog& save = dialogs.SaveDialog();
+    QVERIFY(QDir::setCurrent(previous));
+
+    QCOMPARE(open.directory().absolutePath(), QDir(dir_.path()).absolutePath());
+    QCOMPARE(open.nameFilters(), (QStringList{"Tesselo Save Files (*.tsg)", "All Files (*)"}));
+    QCOMPARE(save.nameFilters(), (QStringList{"Tesselo Files (*.tsg)", "All Files (*)"}));
+    for (const QFileDialog* dialog : {&open, &save}) {
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("tsg"));
+    }
+    QCOMPARE(open.acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
+}
+
+void TestFileCommands::menuSavesAndReopensGame()
+{
+    const QString path = dir_.filePath(QStringLiteral("from the menu.tsg"));
+    const auto chooseFile = [&](QFileDialog& dialog) {
+        dialog.selectFile(path);
+        static_cast<QDialog&>(dialog).accept();
+    };
+    TLogoAppForm saver;
+    saver.Game() = GameInProgress(7);
+    WhenDialogShown(chooseFile);
+    saver.Form().FileSaveAs1->trigger();
+    QCOMPARE(ReadFile(path), Encoded(saver.Game()));
+
+    TLogoAppForm opener;
+    WhenDialogShown(chooseFile);
+    opener.Form().FileOpen1->trigger();
+
+    QCOMPARE(opener.Game().GameBoard, saver.Game().GameBoard);
+    const Ui::TLogoAppForm& shown = opener.Form();
+    QCOMPARE(shown.GameBoard->cellText(4, 2), QStringLiteral("s"));
+    QCOMPARE(shown.Rack->cellText(1, 5), QStringLiteral("*"));
+    QCOMPARE(shown.TilesLeft->text(), QStringLiteral("86"));
+    QCOMPARE(shown.Label3->text(), QString::fromStdString(saver.Game().BagText()));
+    QCOMPARE(shown.ScoreBox->text(), QString::number(opener.Game().Score));
+    QVERIFY(boxes_.isEmpty());
+}
+
+QTEST_MAIN(TestFileCommands)
+#include "test_filecommands.moc"
