@@ -5,7 +5,7 @@
 TESSELO_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-liberation
+    fonts-liberation fonts-dejavu-core
 )
 # What the tests, benchmarks, fuzzing and packaging checks need on top.
 TESSELO_TEST_PACKAGES=(

@@ -1,8 +1,11 @@
 #include "LogoMain.h"
 
+#include "FontDialog.h"
 #include "MessageBox.h"
 #include "about.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -183,12 +186,13 @@ void TLogoAppForm::FileSaveAs1Execute() { SaveGameAs(this, fileDialogs_, game_);
 
 void TLogoAppForm::FilePrint1Execute()
 {
-    // Prints the client area: written with the print command.
+    if (printCommand_.Execute(this, *ui_.Client) == PrintOutcome::Failed)
+        QMessageBox::warning(this, QApplication::applicationName(), tr("The printer could not be started: nothing was printed."));
 }
 
 void TLogoAppForm::EditFont1Execute()
 {
-    // Chooses the tile font: written with the font command.
+    ChooseTileFont(this, *ui_.GameBoard, {ui_.GameBoard, ui_.Rack, ui_.MovingTile});
 }
 
 void TLogoAppForm::FileExit1Execute() { close(); }

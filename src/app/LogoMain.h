@@ -2,6 +2,7 @@
 
 #include "FileCommands.h"
 #include "GameState.h"
+#include "Printing.h"
 #include "ui_LogoMain.h"
 
 #include <QMainWindow>
@@ -66,5 +67,6 @@ private:
     TGameState game_;
     TFileDialogs fileDialogs_{this};
     TAboutBox* aboutBox_ = nullptr;
+    TPrintCommand printCommand_;
     bool shown_ = false;
 };

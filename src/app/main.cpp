@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "Hints.h"
 #include "LogoMain.h"
 #include "Prefs.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tesselo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tesselo.Tesselo"));
     InstallHints(app);
+    InstallFontSubstitutes();
 
     TLogoAppForm logoAppForm;
     TAboutBox aboutBox;

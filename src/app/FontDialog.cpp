@@ -1,0 +1,152 @@
+#include "FontDialog.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPixmap>
+
+namespace {
+
+// The colour items are named by their colour ("Red", "Teal", or "#1a2b3c"
+// for a colour that joined the list).
+QColor ColourOf(const QString& name)
+{
+    return QColor::fromString(name);
+}
+
+QIcon Swatch(const QColor& colour)
+{
+    QPixmap swatch(16, 16);
+    swatch.fill(colour);
+    return QIcon(swatch);
+}
+
+QString CssString(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString TileStyleSheet(const QFont& font, const QColor& colour)
+{
+    const QString size = font.pixelSize() > 0 ? QString::number(font.pixelSize()) + QLatin1String("px")
+                                              : QString::number(font.pointSizeF()) + QLatin1String("pt");
+    QStringList decoration;
+    if (font.underline())
+        decoration << QStringLiteral("underline");
+    if (font.strikeOut())
+        decoration << QStringLiteral("line-through");
+    if (decoration.isEmpty())
+        decoration << QStringLiteral("none");
+    return QStringLiteral("font-family: %1; font-size: %2; font-weight: %3; font-style: %4; text-decoration: %5; color: %6;")
+        .arg(CssString(font.family()), size, font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"),
+             font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), decoration.join(QLatin1Char(' ')),
+             colour.name());
+}
+
+}  // namespace
+
+TFontDialog::TFontDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    ui_.setupUi(this);
+    ui_.FamilyList->addItems(QFontDatabase::families());
+    for (int i = 0; i < ui_.ColourBox->count(); ++i)
+        ui_.ColourBox->setItemIcon(i, Swatch(ColourOf(ui_.ColourBox->itemText(i))));
+
+    connect(ui_.ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui_.ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui_.FamilyList, &QListWidget::currentRowChanged, this, &TFontDialog::ShowSample);
+    connect(ui_.SizeBox, &QSpinBox::valueChanged, this, &TFontDialog::ShowSample);
+    connect(ui_.BoldBox, &QCheckBox::toggled, this, &TFontDialog::ShowSample);
+    connect(ui_.ItalicBox, &QCheckBox::toggled, this, &TFontDialog::ShowSample);
+    connect(ui_.UnderlineBox, &QCheckBox::toggled, this, &TFontDialog::ShowSample);
+    connect(ui_.StrikeOutBox, &QCheckBox::toggled, this, &TFontDialog::ShowSample);
+    connect(ui_.ColourBox, &QComboBox::currentIndexChanged, this, &TFontDialog::ShowSample);
+}
+
+void TFontDialog::SetTileFont(const QFont& font, const QColor& colour)
+{
+    pixelSized_ = font.pixelSize() > 0;
+    const double points = pixelSized_ ? font.pixelSize() * 72.0 / 96.0 : font.pointSizeF();
+    ui_.SizeBox->setValue(qRound(points));  // the box keeps it within 8 to 20
+
+    QList<QListWidgetItem*> family = ui_.FamilyList->findItems(font.family(), Qt::MatchFixedString);
+    if (family.isEmpty())
+        family = ui_.FamilyList->findItems(QFontInfo(font).family(), Qt::MatchFixedString);
+    if (!family.isEmpty()) {
+        ui_.FamilyList->setCurrentItem(family.first());
+        ui_.FamilyList->scrollToItem(family.first());
+    }
+
+    ui_.BoldBox->setChecked(font.bold());
+    ui_.ItalicBox->setChecked(font.italic());
+    ui_.UnderlineBox->setChecked(font.underline());
+    ui_.StrikeOutBox->setChecked(font.strikeOut());
+
+    int colourIndex = -1;
+    for (int i = 0; i < ui_.ColourBox->count() && colourIndex < 0; ++i) {
+        if (ColourOf(ui_.ColourBox->itemText(i)).rgb() == colour.rgb())
+            colourIndex = i;
+    }
+    if (colourIndex < 0) {
+        ui_.ColourBox->addItem(Swatch(colour), colour.name());
+        colourIndex = ui_.ColourBox->count() - 1;
+    }
+    ui_.ColourBox->setCurrentIndex(colourIndex);
+    ShowSample();
+}
+
+QFont TFontDialog::TileFont() const
+{
+    QFont font;
+    if (const QListWidgetItem* family = ui_.FamilyList->currentItem())
+        font.setFamilies({family->text()});
+    const int points = ui_.SizeBox->value();
+    if (pixelSized_)
+        font.setPixelSize(qRound(points * 96.0 / 72.0));
+    else
+        font.setPointSize(points);
+    font.setBold(ui_.BoldBox->isChecked());
+    font.setItalic(ui_.ItalicBox->isChecked());
+    font.setUnderline(ui_.UnderlineBox->isChecked());
+    font.setStrikeOut(ui_.StrikeOutBox->isChecked());
+    return font;
+}
+
+QColor TFontDialog::TileColour() const
+{
+    return ColourOf(ui_.ColourBox->currentText());
+}
+
+void TFontDialog::ShowSample()
+{
+    ApplyTileFont(*ui_.Sample, TileFont(), TileColour());
+}
+
+QColor TextColour(const QWidget& control)
+{
+    control.ensurePolished();
+    return control.palette().color(QPalette::Text);
+}
+
+void ApplyTileFont(QWidget& control, const QFont& font, const QColor& colour)
+{
+    control.setStyleSheet(TileStyleSheet(font, colour));
+}
+
+bool ChooseTileFont(QWidget* parent, const QWidget& board, const QList<QWidget*>& targets)
+{
+    board.ensurePolished();
+    TFontDialog dialog(parent);
+    dialog.SetTileFont(board.font(), TextColour(board));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QFont font = dialog.TileFont();
+    const QColor colour = dialog.TileColour();
+    for (QWidget* target : targets) {
+        if (target)
+            ApplyTileFont(*target, font, colour);
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui_FontDialog.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QList>
+
+// The tile font dialog, declared in FontDialog.ui: the screen's font families,
+// a size from 8 to 20 points, bold, italic, underline, strike-out and one of
+// the sixteen basic colours. It is our own dialog, so it looks and behaves the
+// same on every desktop.
+class TFontDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFontDialog(QWidget* parent = nullptr);
+
+    const Ui::TFontDialog& Form() const { return ui_; }
+
+    // Presets every choice from font and colour. A family the screen does not
+    // have selects the face that is drawn in its place; a size outside 8 to 20
+    // points selects the nearest of them; a colour not in the list joins it.
+    void SetTileFont(const QFont& font, const QColor& colour);
+    // The choice, as a font in the preset font's unit: a pixel size (at 96
+    // pixels per inch, as the window is laid out) for a font given in pixels,
+    // else points.
+    QFont TileFont() const;
+    QColor TileColour() const;
+
+private:
+    void ShowSample();
+
+    Ui::TFontDialog ui_;
+    bool pixelSized_ = false;
+};
+
+// The colour in which a control draws its text.
+QColor TextColour(const QWidget& control);
+
+// Gives font and colour to a control. The tile controls declare theirs in a
+// style sheet, which would override setFont and setPalette, so the choice is
+// written as the control's style sheet.
+void ApplyTileFont(QWidget& control, const QFont& font, const QColor& colour);
+
+// Edit > Font: shows the dialog preset with board's font and colour; on OK
+// gives the choice to every control of targets and returns true. Cancel
+// changes nothing.
+bool ChooseTileFont(QWidget* parent, const QWidget& board, const QList<QWidget*>& targets);
