@@ -7,6 +7,10 @@ TAboutBox::TAboutBox(QWidget* parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     ui_.setupUi(this);
+    // The one-line labels are sized to their texts from their left edges, so a
+    // font wider than the declared one does not cut them off.
+    for (QLabel* label : {ui_.ProductName, ui_.Version, ui_.Copyright})
+        label->adjustSize();
     connect(ui_.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
