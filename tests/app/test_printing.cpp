@@ -1,3 +1,4 @@
+#include "LogoMain.h"
 #include "Printing.h"
 
 #include <QAbstractButton>
@@ -191,6 +192,41 @@ private slots:
         TPrintCommand print;
         QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Printed);
         CheckPrintedPage(pdf, printable, fullWidth);
+    }
+
+    // File > Print prints the window's client area: teal from the very top
+    // (no menu bar or frame), the board where it sits, in the area's proportions.
+    void windowPrintsItsClientArea()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+        SetPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        });
+        TLogoAppForm window;
+        window.Form().Print1->trigger();
+
+        const QList<QImage> pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        const QImage page = pages.first().convertToFormat(QImage::Format_RGB32);
+        const QRect ink = InkBox(page);
+        const QSize client = window.Form().Client->size();
+        QVERIFY2(qAbs(ink.width() * double(client.height()) / client.width() - ink.height()) <= 3,
+                 qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 24;
+        };
+        const auto at = [&](double x, double y) {
+            return page.pixelColor(ink.left() + qRound(x * ink.width() / client.width()),
+                                   ink.top() + qRound(y * ink.height() / client.height()));
+        };
+        QVERIFY2(near(at(8, 2), Teal), qPrintable(at(8, 2).name()));
+        QVERIFY2(near(at(client.width() - 8, 2), Teal), qPrintable(at(client.width() - 8, 2).name()));
+        QVERIFY2(near(at(506, 330), Qt::white), qPrintable(at(506, 330).name()));
     }
 
     // Cancelling the dialog must not print anything.
