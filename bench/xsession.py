@@ -267,6 +267,18 @@ def peak_rss_kib(pid):
     raise RuntimeError(f"no VmHWM for process {pid}")
 
 
+def cpu_seconds(pid):
+    """CPU time the process's threads have run so far, in seconds (from
+    schedstat, in nanoseconds, unlike the 10 ms ticks of /proc/<pid>/stat)."""
+    total = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            total += int((task / "schedstat").read_text().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # a thread that just ended
+    return total / 1e9
+
+
 def stop(process, timeout=5):
     """Ends a process started by the caller: waits, then terminates, then kills."""
     try:
