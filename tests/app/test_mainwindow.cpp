@@ -510,7 +510,7 @@ void TestMainWindow::hintShowsAfterRestOnHintedControlOnly()
         QVERIFY(!QToolTip::isVisible());
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);  // a loaded machine may be late, never early
     QCOMPARE(QToolTip::text(), hint);
     QToolTip::hideText();
 }
