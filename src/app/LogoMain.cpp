@@ -4,8 +4,6 @@
 #include "MessageBox.h"
 #include "about.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -187,7 +185,7 @@ void TLogoAppForm::FileSaveAs1Execute() { SaveGameAs(this, fileDialogs_, game_);
 void TLogoAppForm::FilePrint1Execute()
 {
     if (printCommand_.Execute(this, *ui_.Client) == PrintOutcome::Failed)
-        QMessageBox::warning(this, QApplication::applicationName(), tr("The printer could not be started: nothing was printed."));
+        ShowMessageBox(this, tr("The printer could not be started: nothing was printed."), {BoxButton::Ok});
 }
 
 void TLogoAppForm::EditFont1Execute()
