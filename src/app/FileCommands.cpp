@@ -8,19 +8,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-// The texts live in resources/strings, compiled into this static library;
-// naming the resource here keeps the linker from dropping it.
-static void LoadProgramTexts()
-{
-    Q_INIT_RESOURCE(strings);
-}
-
 namespace {
 
+// The program's texts, from resources/strings.
 QString ProgramText(const QString& name)
 {
-    static const bool loaded = (LoadProgramTexts(), true);
-    Q_UNUSED(loaded);
     QFile file(QStringLiteral(":/strings/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
