@@ -7,11 +7,17 @@ TAboutBox::TAboutBox(QWidget* parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     ui_.setupUi(this);
+    connect(ui_.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
     // The one-line labels are sized to their texts from their left edges, so a
-    // font wider than the declared one does not cut them off.
+    // font wider than the declared one does not cut them off. Measuring loads
+    // their fonts, so it waits until the box is shown instead of slowing start-up.
     for (QLabel* label : {ui_.ProductName, ui_.Version, ui_.Copyright})
         label->adjustSize();
-    connect(ui_.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    QDialog::showEvent(event);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)

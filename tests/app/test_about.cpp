@@ -13,6 +13,10 @@ private slots:
     void onlyEnterClosesFromKeyboard();
     // Opens centred the first time; a player who moved it finds it there again.
     void reopensWhereThePlayerLeftIt();
+    // The one-line labels are sized to their texts when shown (not at start-up),
+    // from their declared left edges, so a wider font cuts nothing off.
+    void oneLineLabelsFitTheirTextsWhenShown_data();
+    void oneLineLabelsFitTheirTextsWhenShown();
 };
 
 void TestAbout::onlyEnterClosesFromKeyboard_data()
@@ -57,6 +61,28 @@ void TestAbout::reopensWhereThePlayerLeftIt()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.frameGeometry().topLeft(), moved);
+}
+
+void TestAbout::oneLineLabelsFitTheirTextsWhenShown_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QPoint>("declaredTopLeft");
+    QTest::newRow("ProductName") << QStringLiteral("ProductName") << QPoint(104, 80);
+    QTest::newRow("Version") << QStringLiteral("Version") << QPoint(112, 104);
+    QTest::newRow("Copyright") << QStringLiteral("Copyright") << QPoint(73, 120);
+}
+
+void TestAbout::oneLineLabelsFitTheirTextsWhenShown()
+{
+    QFETCH(QString, label);
+    QFETCH(QPoint, declaredTopLeft);
+    TAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const auto* shown = about.findChild<QLabel*>(label);
+    QVERIFY(shown);
+    QCOMPARE(shown->size(), shown->sizeHint());
+    QCOMPARE(shown->pos(), declaredTopLeft);
 }
 
 QTEST_MAIN(TestAbout)
