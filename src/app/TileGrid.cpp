@@ -8,6 +8,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <optional>
 
 TileGrid::TileGrid(QWidget* parent)
     : QWidget(parent), gridColor_(QColor::fromRgb(clSilver))
@@ -147,7 +148,9 @@ void TileGrid::paintEvent(QPaintEvent*)
         painter.fillRect(inner.left(), inner.top() + r * Pitch + CellSize, columns_ * Pitch, GridLine, gridColor_);
 
     const QPalette& pal = palette();
-    const QRawFont raw = QRawFont::fromFont(font());
+    // Looked up at the first cell with text, so an empty grid (as at start-up)
+    // never loads its font.
+    std::optional<QRawFont> raw;
     painter.setFont(font());
     for (int c = 0; c < columns_; ++c) {
         for (int r = 0; r < rows_; ++r) {
@@ -160,7 +163,10 @@ void TileGrid::paintEvent(QPaintEvent*)
                 painter.fillRect(cell, pal.highlight());
                 textColour = pal.color(QPalette::HighlightedText);
             }
-            const QString text = showable(texts_[index(c, r)], raw);
+            const QString& cellText = texts_[index(c, r)];
+            if (!cellText.isEmpty() && !raw)
+                raw = QRawFont::fromFont(font());
+            const QString text = cellText.isEmpty() ? QString() : showable(cellText, *raw);
             if (!text.isEmpty()) {
                 painter.setPen(textColour);
                 painter.drawText(cell, Qt::AlignCenter, text);
