@@ -1,10 +1,10 @@
 // File > Open a Saved Game and File > Save As: what the player is asked, what
 // is written or read for each answer, and what a failure tells them.
-#include "../savefile/TestGames.h"
 #include "FileCommands.h"
 #include "LogoMain.h"
 #include "MessageBox.h"
 #include "SaveGameCodec.h"
+#include "TestGames.h"
 
 #include <QtTest>
 #include <QFileDialog>
@@ -27,25 +27,6 @@ struct TBoxShown {
     QList<BoxButton> buttons;
     QPoint topLeft;
 };
-
-QByteArray Encoded(const TGameState& state)
-{
-    const std::vector<std::uint8_t> bytes = EncodeGame(state);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Once the next modal dialog runs, hands it to act (which must close it).
 void WhenDialogShown(std::function<void(QFileDialog&)> act)

@@ -1,5 +1,5 @@
 // The rules of one game, exercised without any window.
-#include "GameState.h"
+#include "GameFixtures.h"
 
 #include <QtTest>
 
@@ -9,19 +9,6 @@
 #include <vector>
 
 namespace {
-
-using Rows = std::vector<std::string>;
-
-// A board written as text, one string per row from the top: '.' is a blank
-// square, any other character a tile. Missing rows and columns are blank.
-void SetBoard(TGameState& state, const Rows& rows)
-{
-    state.GameBoard.fill(Blank);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-            if (rows[r][c] != '.')
-                state.Board(c, r) = CellText(1, rows[r][c]);
-}
 
 Rows BoardRows(const TGameState& state)
 {
@@ -41,13 +28,6 @@ TGameState NewGameAt(std::int64_t seconds)
     state.Clock = [seconds] { return seconds; };
     state.StartNewGame();
     return state;
-}
-
-// Everything a refused operation must leave alone.
-auto Snapshot(const TGameState& s)
-{
-    return std::tuple(s.GameBoard, s.Rack, s.MovingTile, s.TileBag, s.TilesDrawn, s.Score,
-                      s.ScoreText, s.TilesLeftText, s.LettersText);
 }
 
 const std::string row15(15, '.');

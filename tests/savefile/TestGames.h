@@ -1,21 +1,10 @@
-// Games and comparisons shared by the saved-game tests.
+// Games and files shared by the saved-game tests.
 #pragma once
 
-#include "GameState.h"
+#include "GameFixtures.h"
+#include "SaveGameCodec.h"
 
-#include <string>
-#include <tuple>
-#include <vector>
-
-// Board rows from the top, '.' a blank square, any other character a tile.
-inline void SetBoard(TGameState& state, const std::vector<std::string>& rows)
-{
-    state.GameBoard.fill(Blank);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-            if (rows[r][c] != '.')
-                state.Board(c, r) = CellText(1, rows[r][c]);
-}
+#include <QtTest>
 
 // A game some way in: dealt, refilled, words on the board, a tile in hand and a
 // score text left stale on purpose. Different seconds give different bags.
@@ -37,9 +26,22 @@ inline TGameState GameInProgress(std::int64_t seconds)
     return state;
 }
 
-// Everything a failed or cancelled operation must leave alone.
-inline auto Snapshot(const TGameState& s)
+inline QByteArray Encoded(const TGameState& state)
 {
-    return std::tuple(s.GameBoard, s.Rack, s.MovingTile, s.TileBag, s.TilesDrawn, s.Score,
-                      s.ScoreText, s.TilesLeftText, s.LettersText);
+    const std::vector<std::uint8_t> bytes = EncodeGame(state);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The file's bytes; nothing for a file that cannot be read.
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -13,25 +13,6 @@
 
 namespace {
 
-QByteArray Encoded(const TGameState& state)
-{
-    const std::vector<std::uint8_t> bytes = EncodeGame(state);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 // Every entry under a folder with the contents of its files, to show that a
 // failed save left nothing changed and nothing behind.
 QStringList Listing(const QString& folder)
