@@ -17,6 +17,9 @@ private slots:
     // from their declared left edges, so a wider font cuts nothing off.
     void oneLineLabelsFitTheirTextsWhenShown_data();
     void oneLineLabelsFitTheirTextsWhenShown();
+    // The program icon carries twice its shown size in pixels, scaled down to
+    // fit, so it stays sharp on a screen with two device pixels per pixel.
+    void programIconSharpAtDoubleDensity();
 };
 
 void TestAbout::onlyEnterClosesFromKeyboard_data()
@@ -83,6 +86,15 @@ void TestAbout::oneLineLabelsFitTheirTextsWhenShown()
     QVERIFY(shown);
     QCOMPARE(shown->size(), shown->sizeHint());
     QCOMPARE(shown->pos(), declaredTopLeft);
+}
+
+void TestAbout::programIconSharpAtDoubleDensity()
+{
+    TAboutBox about;
+    const QLabel* icon = about.Form().ProgramIcon;
+    QVERIFY(icon->hasScaledContents());
+    QVERIFY(icon->pixmap().width() >= 2 * icon->width());
+    QVERIFY(icon->pixmap().height() >= 2 * icon->height());
 }
 
 QTEST_MAIN(TestAbout)
