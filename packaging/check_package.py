@@ -103,6 +103,12 @@ def check_consistency(root, desktop_id):
     if component.findtext("launchable") != f"{desktop_id}.desktop":
         raise Failure(f"the metainfo launches {component.findtext('launchable')!r}")
 
+    dynamic = subprocess.run(["readelf", "--dynamic", str(root / "usr/bin/tesselo")],
+                             capture_output=True, text=True, check=True).stdout
+    search = [line.strip() for line in dynamic.splitlines() if "RPATH" in line or "RUNPATH" in line]
+    if search:
+        raise Failure(f"the program carries its own library search path: {search}")
+
     # The program gives the desktop id to Qt at start-up, so desktops can match
     # its windows to the entry; the literal is in the binary as UTF-16 or UTF-8.
     binary = (root / "usr/bin/tesselo").read_bytes()
