@@ -78,6 +78,8 @@ TLogoAppForm::TLogoAppForm(QWidget* parent)
     ShowState();
 }
 
+TLogoAppForm::~TLogoAppForm() = default;
+
 void TLogoAppForm::ShowState()
 {
     for (int c = 0; c < TGameState::BoardSize; ++c)
@@ -197,6 +199,9 @@ void TLogoAppForm::FileExit1Execute() { close(); }
 
 void TLogoAppForm::HelpAbout1Execute()
 {
-    if (aboutBox_)
-        aboutBox_->exec();
+    if (!aboutBox_) {
+        ownAboutBox_ = std::make_unique<TAboutBox>();
+        aboutBox_ = ownAboutBox_.get();
+    }
+    aboutBox_->exec();
 }

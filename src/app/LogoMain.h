@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class TAboutBox;
 
 // The main window: shows one game and routes every event to one operation of
@@ -24,11 +26,14 @@ class TLogoAppForm : public QMainWindow {
 
 public:
     explicit TLogoAppForm(QWidget* parent = nullptr);
+    ~TLogoAppForm() override;
 
     TGameState& Game() { return game_; }
     const Ui::TLogoAppForm& Form() const { return ui_; }
 
-    // Help > About shows this box modally; without one, the command does nothing.
+    // Help > About shows this box modally. Without one, the window makes its own
+    // the first time the command runs: made at start-up, it would only delay
+    // the window's first appearance.
     void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
 
     // Writes the state into the controls: every cell of both grids, the tile
@@ -67,6 +72,7 @@ private:
     TGameState game_;
     TFileDialogs fileDialogs_{this};
     TAboutBox* aboutBox_ = nullptr;
+    std::unique_ptr<TAboutBox> ownAboutBox_;
     TPrintCommand printCommand_;
     bool shown_ = false;
 };

@@ -2,7 +2,6 @@
 #include "Hints.h"
 #include "LogoMain.h"
 #include "Prefs.h"
-#include "about.h"
 
 #include <QApplication>
 
@@ -16,10 +15,9 @@ int main(int argc, char* argv[])
     InstallHints(app);
     InstallFontSubstitutes();
 
+    // The window makes its About box the first time Help > About runs.
     TLogoAppForm logoAppForm;
-    TAboutBox aboutBox;
     TPreferences preferences;
-    logoAppForm.SetAboutBox(&aboutBox);
 
     logoAppForm.show();
     app.exec();

@@ -118,6 +118,9 @@ private slots:
     void hintShowsAfterRestOnHintedControlOnly();
     // Help > About is modal: while it is open, the window's shortcuts do nothing.
     void aboutIsModalAndBlocksShortcuts();
+    // Without a box given, the window makes its About box at the first Help >
+    // About (not at start-up) and shows that same box every time.
+    void aboutBoxMadeAtFirstUseAndKept();
     // Exit closes without a question, whatever the game.
     void exitClosesWithoutQuestion();
 };
@@ -535,6 +538,28 @@ void TestMainWindow::aboutIsModalAndBlocksShortcuts()
     QVERIFY(wasModal);
     QVERIFY(!about.isVisible());
     QCOMPARE(boxes.asked.size(), 0);
+}
+
+void TestMainWindow::aboutBoxMadeAtFirstUseAndKept()
+{
+    const auto window = ShownWindow();
+    QList<QWidget*> shown;
+    const auto showAndClose = [&] {
+        QTimer::singleShot(0, this, [&] {
+            auto* about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            if (!about && QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+                about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            shown.append(about);
+            if (about)
+                QTest::mouseClick(about->Form().OKButton, Qt::LeftButton);
+        });
+        window->Form().HelpAboutItem->trigger();
+    };
+    showAndClose();
+    showAndClose();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown.first());
+    QCOMPARE(shown.last(), shown.first());
 }
 
 void TestMainWindow::exitClosesWithoutQuestion()
