@@ -199,9 +199,7 @@ void TLogoAppForm::FileExit1Execute() { close(); }
 
 void TLogoAppForm::HelpAbout1Execute()
 {
-    if (!aboutBox_) {
-        ownAboutBox_ = std::make_unique<TAboutBox>();
-        aboutBox_ = ownAboutBox_.get();
-    }
+    if (!aboutBox_)
+        aboutBox_ = std::make_unique<TAboutBox>();
     aboutBox_->exec();
 }

@@ -31,11 +31,6 @@ public:
     TGameState& Game() { return game_; }
     const Ui::TLogoAppForm& Form() const { return ui_; }
 
-    // Help > About shows this box modally. Without one, the window makes its own
-    // the first time the command runs: made at start-up, it would only delay
-    // the window's first appearance.
-    void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
-
     // Writes the state into the controls: every cell of both grids, the tile
     // in hand and the three display texts.
     void ShowState();
@@ -71,8 +66,10 @@ private:
     Ui::TLogoAppForm ui_;
     TGameState game_;
     TFileDialogs fileDialogs_{this};
-    TAboutBox* aboutBox_ = nullptr;
-    std::unique_ptr<TAboutBox> ownAboutBox_;
+    // Help > About shows this box modally. It is made the first time the
+    // command runs and kept: made at start-up, it would only delay the
+    // window's first appearance.
+    std::unique_ptr<TAboutBox> aboutBox_;
     TPrintCommand printCommand_;
     bool shown_ = false;
 };

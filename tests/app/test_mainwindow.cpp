@@ -521,22 +521,22 @@ void TestMainWindow::hintShowsAfterRestOnHintedControlOnly()
 void TestMainWindow::aboutIsModalAndBlocksShortcuts()
 {
     const auto window = ShownWindow();
-    TAboutBox about;
-    window->SetAboutBox(&about);
     BoxRecorder boxes(BoxButton::Yes);
     bool wasModal = false;
+    QPointer<TAboutBox> about;
     QTimer::singleShot(0, this, [&] {
-        if (QTest::qWaitForWindowActive(&about)) {
-            wasModal = QApplication::activeModalWidget() == &about;
+        if (QTest::qWaitFor([] { return qobject_cast<TAboutBox*>(QApplication::activeModalWidget()) != nullptr; })) {
+            about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            wasModal = QTest::qWaitForWindowActive(about);
             QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+            QTest::mouseClick(about->Form().OKButton, Qt::LeftButton);
         }
-        QTest::mouseClick(about.Form().OKButton, Qt::LeftButton);
     });
 
     window->Form().HelpAboutItem->trigger();
 
     QVERIFY(wasModal);
-    QVERIFY(!about.isVisible());
+    QVERIFY(about && !about->isVisible());
     QCOMPARE(boxes.asked.size(), 0);
 }
 
