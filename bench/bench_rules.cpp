@@ -25,9 +25,8 @@ BENCHMARK_CAPTURE(BM_ScoreIt, typical, TypicalBoard);
 void BM_GetTiles(benchmark::State& state)
 {
     TGameState game = GameWithBoard(TypicalBoard);
-    game.Clock = [] { return std::int64_t{1}; };
     const auto board = game.GameBoard;
-    game.StartNewGame();
+    game.StartNewGame(1);
     game.GameBoard = board;
     const auto bag = game.TileBag;
     const auto drawn = game.TilesDrawn;
@@ -47,9 +46,8 @@ BENCHMARK(BM_GetTiles);
 void BM_StartNewGame(benchmark::State& state)
 {
     TGameState game;
-    game.Clock = [] { return std::int64_t{1}; };
     for (auto _ : state) {
-        game.StartNewGame();
+        game.StartNewGame(1);
         benchmark::DoNotOptimize(game.Score);
     }
 }

@@ -10,8 +10,7 @@ namespace {
 TGameState GameInProgress()
 {
     TGameState game;
-    game.Clock = [] { return std::int64_t{1}; };
-    game.StartNewGame();
+    game.StartNewGame(1);
     game.GameBoard = GameWithBoard(TypicalBoard).GameBoard;
     return game;
 }

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const TGameState inProgress = [] {
         TGameState state;
-        state.Clock = [] { return std::int64_t{1}; };
-        state.StartNewGame();
+        state.StartNewGame(1);
         return state;
     }();
     TGameState game = inProgress;

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -129,7 +130,7 @@ void TLogoAppForm::NewGame()
     const QPoint at = frameGeometry().topLeft() + NewGameBoxOffset;
     if (ShowMessageBox(this, QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, at) != BoxButton::Yes)
         return;
-    game_.StartNewGame();
+    game_.StartNewGame(std::time(nullptr));
     ShowState();
 }
 
@@ -161,10 +162,26 @@ void TLogoAppForm::DoRackTiles(Qt::MouseButton button, int column, int row)
     ShowState();
 }
 
-void TLogoAppForm::ShowRefusal(const std::optional<std::string>& refusal)
+QString TLogoAppForm::RefusalText(Refusal refusal)
 {
-    if (refusal)
-        ShowMessageBox(this, ToText(*refusal), {BoxButton::Ok});
+    switch (refusal) {
+    case Refusal::None: break;
+    case Refusal::TopRowNotEmpty:
+        return tr("Sorry, you can't move the words up because the top row is not empty.");
+    case Refusal::BottomRowNotEmpty:
+        return tr("Sorry, you can't move the words down because the bottom row is not empty.");
+    case Refusal::LeftColumnNotEmpty:
+        return tr("Sorry, you can't move the words left because the left column is not empty.");
+    case Refusal::RightColumnNotEmpty:
+        return tr("Sorry, you can't move the words right because the right column is not empty.");
+    }
+    return {};
+}
+
+void TLogoAppForm::ShowRefusal(Refusal refusal)
+{
+    if (refusal != Refusal::None)
+        ShowMessageBox(this, RefusalText(refusal), {BoxButton::Ok});
     ShowState();
 }
 

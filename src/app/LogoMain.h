@@ -54,7 +54,8 @@ private:
     void MoveDown();
     void MoveLeft();
     void MoveRight();
-    void ShowRefusal(const std::optional<std::string>& refusal);
+    static QString RefusalText(Refusal refusal);
+    void ShowRefusal(Refusal refusal);
 
     void FileOpen1Execute();
     void FileSaveAs1Execute();

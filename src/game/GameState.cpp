@@ -21,9 +21,9 @@ std::string TGameState::TilesLeft() const
     return std::to_string(std::int64_t{BagSize} - std::int64_t{TilesDrawn});
 }
 
-void TGameState::SeedRandom()
+void TGameState::SeedRandom(std::int64_t seconds)
 {
-    generator_.seed(static_cast<std::mt19937::result_type>(Clock()));
+    generator_.seed(static_cast<std::mt19937::result_type>(seconds));
 }
 
 int TGameState::RandomIndex(int bound)
@@ -59,12 +59,17 @@ void TGameState::GetTiles()
             }
         }
     }
+    RefreshDisplays();
+}
+
+void TGameState::RefreshDisplays()
+{
     TilesLeftText = TilesLeft();
     ScoreIt();
     LettersText = BagText();
 }
 
-void TGameState::StartNewGame()
+void TGameState::StartNewGame(std::int64_t seconds)
 {
     std::copy(LetterSet.begin(), LetterSet.end(), TileBag.begin());
     TilesDrawn = 0;
@@ -74,7 +79,7 @@ void TGameState::StartNewGame()
         RackCell(c, RackRows - 1) = StarTile;
     }
     GameBoard.fill(Blank);
-    SeedRandom();
+    SeedRandom(seconds);
     GetTiles();
 }
 
@@ -117,7 +122,7 @@ void TGameState::DoGameBoardTiles(MouseButton button, int c, int r)
         Transfer(button, Board(c, r));
 }
 
-std::optional<std::string> TGameState::Shift(int dc, int dr, const char* refusal)
+Refusal TGameState::Shift(int dc, int dr, Refusal refusal)
 {
     // The edge line is the one the words move towards; it must be empty.
     const int last = BoardSize - 1;
@@ -125,7 +130,7 @@ std::optional<std::string> TGameState::Shift(int dc, int dr, const char* refusal
         const int c = dc == 0 ? i : (dc < 0 ? 0 : last);
         const int r = dr == 0 ? i : (dr < 0 ? 0 : last);
         if (!IsBlank(Board(c, r)))
-            return std::string(refusal);
+            return refusal;
     }
     // Copy from the edge inwards, each cell taking its neighbour's text, so
     // every source is read before it is overwritten.
@@ -141,25 +146,25 @@ std::optional<std::string> TGameState::Shift(int dc, int dr, const char* refusal
         const int r = dr == 0 ? i : (dr < 0 ? last : 0);
         Board(c, r) = Blank;
     }
-    return std::nullopt;
+    return Refusal::None;
 }
 
-std::optional<std::string> TGameState::MoveUp()
+Refusal TGameState::MoveUp()
 {
-    return Shift(0, -1, "Sorry, you can't move the words up because the top row is not empty.");
+    return Shift(0, -1, Refusal::TopRowNotEmpty);
 }
 
-std::optional<std::string> TGameState::MoveDown()
+Refusal TGameState::MoveDown()
 {
-    return Shift(0, 1, "Sorry, you can't move the words down because the bottom row is not empty.");
+    return Shift(0, 1, Refusal::BottomRowNotEmpty);
 }
 
-std::optional<std::string> TGameState::MoveLeft()
+Refusal TGameState::MoveLeft()
 {
-    return Shift(-1, 0, "Sorry, you can't move the words left because the left column is not empty.");
+    return Shift(-1, 0, Refusal::LeftColumnNotEmpty);
 }
 
-std::optional<std::string> TGameState::MoveRight()
+Refusal TGameState::MoveRight()
 {
-    return Shift(1, 0, "Sorry, you can't move the words right because the right column is not empty.");
+    return Shift(1, 0, Refusal::RightColumnNotEmpty);
 }

@@ -4,9 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <ctime>
-#include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -27,6 +24,9 @@ inline constexpr std::string_view LetterSet =
 bool IsBlank(const CellText& text);
 
 enum class MouseButton { Left, Right, Other };
+
+// Why a shift of all the words did not happen; None when it did.
+enum class Refusal { None, TopRowNotEmpty, BottomRowNotEmpty, LeftColumnNotEmpty, RightColumnNotEmpty };
 
 class TGameState {
 public:
@@ -54,9 +54,6 @@ public:
     std::string TilesLeftText = "100";
     std::string LettersText = " ";
 
-    // Where SeedRandom reads the calendar time, in whole seconds; tests replace it.
-    std::function<std::int64_t()> Clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
-
     CellText& Board(int c, int r) { return GameBoard[BoardIndex(c, r)]; }
     const CellText& Board(int c, int r) const { return GameBoard[BoardIndex(c, r)]; }
     CellText& RackCell(int c, int r) { return Rack[RackIndex(c, r)]; }
@@ -67,18 +64,22 @@ public:
     // BagSize - TilesDrawn in decimal, for any stored count (no overflow).
     std::string TilesLeft() const;
 
-    void SeedRandom();
+    // Seeds the generator behind RandomIndex with a calendar time in whole seconds.
+    void SeedRandom(std::int64_t seconds);
     // Uniform-enough number from 0 to bound - 1; 0 when bound is not positive.
     int RandomIndex(int bound);
     // Takes the first letter at or after a random position, wrapping once;
     // if nothing is left, returns the space and changes nothing.
     char DrawTile();
-    // Fills blank working slots while tiles remain, then sets tiles left,
-    // recounts the score and shows the bag.
+    // Fills blank working slots while tiles remain, then refreshes the displays.
     void GetTiles();
-    // Refills the bag, clears board and rack, gives two stars, draws ten letters.
+    // Refills the bag, clears board and rack, gives two stars, seeds the
+    // generator with seconds (the calendar time) and draws ten letters.
     // The tile in hand and bag byte 98 are kept.
-    void StartNewGame();
+    void StartNewGame(std::int64_t seconds);
+    // The three display texts from the state: tiles left, a recount of the
+    // score, then the bag. Every operation that sets them runs this.
+    void RefreshDisplays();
     // Counts every non-blank neighbour of every non-blank board cell.
     void ScoreIt();
 
@@ -88,14 +89,14 @@ public:
     void DoGameBoardTiles(MouseButton button, int c, int r);
 
     // Shift every board cell one square; if the edge line moved towards holds
-    // anything, returns the refusal text and changes nothing.
-    std::optional<std::string> MoveUp();
-    std::optional<std::string> MoveDown();
-    std::optional<std::string> MoveLeft();
-    std::optional<std::string> MoveRight();
+    // anything, change nothing and say why.
+    Refusal MoveUp();
+    Refusal MoveDown();
+    Refusal MoveLeft();
+    Refusal MoveRight();
 
 private:
-    std::optional<std::string> Shift(int dc, int dr, const char* refusal);
+    Refusal Shift(int dc, int dr, Refusal refusal);
     void Transfer(MouseButton button, CellText& cell);
 
     std::mt19937 generator_;

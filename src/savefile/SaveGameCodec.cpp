@@ -60,7 +60,5 @@ void DecodeGame(std::span<const std::uint8_t> bytes, TGameState& state)
     }
     state.TilesDrawn = static_cast<std::int32_t>(count);
 
-    state.LettersText = state.BagText();
-    state.TilesLeftText = state.TilesLeft();
-    state.ScoreIt();
+    state.RefreshDisplays();
 }

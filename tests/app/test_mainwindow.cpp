@@ -53,8 +53,7 @@ auto Snapshot(const TGameState& g)
 // A game started the way New Game starts it (blank board), at a fixed time so the letters repeat.
 void StartGame(TLogoAppForm& window)
 {
-    window.Game().Clock = [] { return std::int64_t{1234}; };
-    window.Game().StartNewGame();
+    window.Game().StartNewGame(1234);
     window.ShowState();
 }
 

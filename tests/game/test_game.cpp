@@ -25,15 +25,14 @@ Rows BoardRows(const TGameState& state)
 TGameState NewGameAt(std::int64_t seconds)
 {
     TGameState state;
-    state.Clock = [seconds] { return seconds; };
-    state.StartNewGame();
+    state.StartNewGame(seconds);
     return state;
 }
 
 const std::string row15(15, '.');
 
 // Directions as table values: 0 up, 1 down, 2 left, 3 right.
-std::optional<std::string> Move(TGameState& s, int direction)
+Refusal Move(TGameState& s, int direction)
 {
     switch (direction) {
     case 0: return s.MoveUp();
@@ -172,7 +171,7 @@ private slots:
     {
         QCOMPARE(NewGameAt(1'700'000'000).Rack, NewGameAt(1'700'000'000).Rack);
         TGameState again = NewGameAt(5);
-        again.StartNewGame();
+        again.StartNewGame(5);
         QCOMPARE(again.Rack, NewGameAt(5).Rack);
     }
 
@@ -182,7 +181,7 @@ private slots:
         TGameState s = NewGameAt(7);
         s.DoRackTiles(MouseButton::Left, 1, 5);
         s.TileBag[98] = 'Q';
-        s.StartNewGame();
+        s.StartNewGame(7);
         QCOMPARE(s.MovingTile, StarTile);
         QCOMPARE(s.TileBag[98], std::uint8_t('Q'));
         QCOMPARE(s.RackCell(1, 5), StarTile);
@@ -332,8 +331,7 @@ private slots:
         QVERIFY(IsBlank(s.MovingTile));
 
         s.DoRackTiles(MouseButton::Left, 0, 0);
-        s.Clock = [] { return 42; };
-        s.StartNewGame();
+        s.StartNewGame(42);
         QCOMPARE(s.MovingTile, CellText());
         s.DoGameBoardTiles(MouseButton::Right, 0, 0);
         QCOMPARE(s.Board(0, 0), CellText());
@@ -363,7 +361,7 @@ private slots:
         SetBoard(s, {"", "", "", "....c", "..abc", "....c"});
         const auto rack = s.Rack;
         const auto texts = std::tuple(s.ScoreText, s.TilesLeftText, s.LettersText);
-        QVERIFY(!Move(s, direction));
+        QCOMPARE(Move(s, direction), Refusal::None);
         TGameState want;
         SetBoard(want, expected);
         QCOMPARE(BoardRows(s), BoardRows(want));
@@ -375,27 +373,24 @@ private slots:
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<Rows>("rows");
-        QTest::addColumn<QString>("refusal");
-        QTest::newRow("up") << 0 << Rows{"..............ab"}
-                            << "Sorry, you can't move the words up because the top row is not empty.";
+        QTest::addColumn<Refusal>("refusal");
+        QTest::newRow("up") << 0 << Rows{"..............ab"} << Refusal::TopRowNotEmpty;
         QTest::newRow("down") << 1 << Rows{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "a"}
-                              << "Sorry, you can't move the words down because the bottom row is not empty.";
+                              << Refusal::BottomRowNotEmpty;
         QTest::newRow("left") << 2 << Rows{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "a"}
-                              << "Sorry, you can't move the words left because the left column is not empty.";
+                              << Refusal::LeftColumnNotEmpty;
         QTest::newRow("right") << 3 << Rows{"", "", "", "", "", "", "", row15 + "*"}
-                               << "Sorry, you can't move the words right because the right column is not empty.";
+                               << Refusal::RightColumnNotEmpty;
     }
     void shiftTowardsAnOccupiedEdgeIsRefused()
     {
         QFETCH(int, direction);
         QFETCH(Rows, rows);
-        QFETCH(QString, refusal);
+        QFETCH(Refusal, refusal);
         TGameState s = NewGameAt(4);
         SetBoard(s, rows);
         const auto before = Snapshot(s);
-        const std::optional<std::string> result = Move(s, direction);
-        QVERIFY(result);
-        QCOMPARE(QString::fromStdString(*result), refusal);
+        QCOMPARE(Move(s, direction), refusal);
         QCOMPARE(Snapshot(s), before);
     }
 
@@ -405,12 +400,12 @@ private slots:
         TGameState s = NewGameAt(4);
         SetBoard(s, {"", ".h", ".ello", "...w", "", "", "", "", "", "", "", "", "", "", "", "....z"});
         const Rows start = BoardRows(s);
-        QVERIFY(s.MoveDown());  // bottom row occupied
-        QVERIFY(!s.MoveUp());
-        QVERIFY(!s.MoveDown());
+        QCOMPARE(s.MoveDown(), Refusal::BottomRowNotEmpty);
+        QCOMPARE(s.MoveUp(), Refusal::None);
+        QCOMPARE(s.MoveDown(), Refusal::None);
         QCOMPARE(BoardRows(s), start);
-        QVERIFY(!s.MoveRight());
-        QVERIFY(!s.MoveLeft());
+        QCOMPARE(s.MoveRight(), Refusal::None);
+        QCOMPARE(s.MoveLeft(), Refusal::None);
         QCOMPARE(BoardRows(s), start);
     }
 
@@ -419,10 +414,10 @@ private slots:
     {
         TGameState s;
         const auto before = Snapshot(s);
-        QVERIFY(s.MoveUp());
-        QVERIFY(s.MoveDown());
-        QVERIFY(s.MoveLeft());
-        QVERIFY(s.MoveRight());
+        QCOMPARE(s.MoveUp(), Refusal::TopRowNotEmpty);
+        QCOMPARE(s.MoveDown(), Refusal::BottomRowNotEmpty);
+        QCOMPARE(s.MoveLeft(), Refusal::LeftColumnNotEmpty);
+        QCOMPARE(s.MoveRight(), Refusal::RightColumnNotEmpty);
         QCOMPARE(Snapshot(s), before);
     }
 
@@ -449,7 +444,7 @@ private slots:
             else if (op == 8)
                 Move(s, int(dice() % 4));
             else if (dice() % 50 == 0 && IsBlank(s.MovingTile))
-                s.StartNewGame();
+                s.StartNewGame(step);
 
             std::map<char, int> counted;
             auto add = [&](const CellText& t) {

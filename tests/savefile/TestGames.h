@@ -11,8 +11,7 @@
 inline TGameState GameInProgress(std::int64_t seconds)
 {
     TGameState state;
-    state.Clock = [seconds] { return seconds; };
-    state.StartNewGame();
+    state.StartNewGame(seconds);
     for (int c = 0; c < TGameState::RackColumns; ++c)
         state.RackCell(c, 0) = Blank;
     state.GetTiles();

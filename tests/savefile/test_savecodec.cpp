@@ -87,8 +87,7 @@ void TestSaveCodec::roundTripRestoresGameKeepsHand()
 void TestSaveCodec::newGameFileHasFixedLayout()
 {
     TGameState state;
-    state.Clock = [] { return std::int64_t{7}; };
-    state.StartNewGame();
+    state.StartNewGame(7);
     state.GetTiles();
     const Bytes bytes = EncodeGame(state);
 
@@ -102,7 +101,7 @@ void TestSaveCodec::newGameFileHasFixedLayout()
 void TestSaveCodec::cellsAreStoredColumnByColumn()
 {
     TGameState state;
-    state.StartNewGame();
+    state.StartNewGame(1);
     state.Board(1, 0) = "a";
     state.Board(0, 1) = "b";
     state.Board(15, 14) = "c";
@@ -219,7 +218,7 @@ void TestSaveCodec::decodeRebuildsTexts()
     QFETCH(QByteArray, tilesLeft);
     QCOMPARE(bag.size(), TGameState::BagBytes);
     TGameState game;
-    game.StartNewGame();
+    game.StartNewGame(1);
     std::copy(bag.begin(), bag.end(), game.TileBag.begin());
     game.TilesDrawn = static_cast<std::int32_t>(count);
 
