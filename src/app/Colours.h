@@ -2,8 +2,6 @@
 
 #include <QRgb>
 
-#include <string_view>
-
 // The program's named colours, under the classic desktop colour names, with
 // the RGB values used for them. The .ui forms carry these same values as literal
 // colours (teal window, white cells, red tiles, blue score boxes, silver
@@ -18,20 +16,3 @@ inline constexpr QRgb clRed = qRgb(0xFF, 0x00, 0x00);
 inline constexpr QRgb clGreen = qRgb(0x00, 0x80, 0x00);
 inline constexpr QRgb clBlack = qRgb(0x00, 0x00, 0x00);
 
-// The same values by name, for code that meets a colour name as text.
-struct NamedColour {
-    std::string_view name;
-    QRgb rgb;
-};
-
-inline constexpr NamedColour ColourTable[] = {
-    {"clTeal", clTeal},
-    {"clBtnFace", clBtnFace},
-    {"clBtnHighlight", clBtnHighlight},
-    {"clWindowText", clWindowText},
-    {"clBackground", clBackground},
-    {"clSilver", clSilver},
-    {"clRed", clRed},
-    {"clGreen", clGreen},
-    {"clBlack", clBlack},
-};

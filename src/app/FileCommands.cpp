@@ -1,8 +1,9 @@
 #include "FileCommands.h"
 
-#include "MessageBox.h"
+#include "PlayerQuestions.h"
 #include "SaveGameFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,19 +11,23 @@
 
 namespace {
 
-// The program's texts, from resources/strings.
+// The commands' texts, translated in their own context.
+struct FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+};
+
+// A text kept in resources/strings, where a translation can stand beside it
+// as a localised resource. A missing name is a fault of the program: it
+// stops a debug build and warns (which fails a test) otherwise.
 QString ProgramText(const QString& name)
 {
     QFile file(QStringLiteral(":/strings/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("No program text named %s", qPrintable(name));
+        Q_ASSERT_X(false, "ProgramText", "missing program text");
         return {};
+    }
     return QString::fromUtf8(file.readAll()).trimmed();
-}
-
-// Both placeholders are filled in one pass, so a path holding "%2" stays as it is.
-void ShowFailure(QWidget* parent, const QString& textName, const QString& path, const QString& reason)
-{
-    ShowMessageBox(parent, ProgramText(textName).arg(path, reason), {BoxButton::Ok});
 }
 
 void Configure(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& gameFilter)
@@ -31,16 +36,11 @@ void Configure(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString&
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({gameFilter, QStringLiteral("All Files (*)")});
+    dialog.setNameFilters({gameFilter, FileCommands::tr("All Files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("tsg"));
 }
 
 }  // namespace
-
-QString OverwriteQuestion(const QString& path)
-{
-    return ProgramText(QStringLiteral("overwrite-question.txt")).replace(QStringLiteral("%s"), path);
-}
 
 TFileDialogs::~TFileDialogs()
 {
@@ -52,7 +52,7 @@ QFileDialog& TFileDialogs::OpenDialog()
 {
     if (!openDialog_) {
         openDialog_ = new QFileDialog(parent_);
-        Configure(*openDialog_, QFileDialog::AcceptOpen, QStringLiteral("Tesselo Save Files (*.tsg)"));
+        Configure(*openDialog_, QFileDialog::AcceptOpen, FileCommands::tr("Tesselo Save Files (*.tsg)"));
         openDialog_->setDirectory(QDir::currentPath());
     }
     return *openDialog_;
@@ -62,7 +62,7 @@ QFileDialog& TFileDialogs::SaveDialog()
 {
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(parent_);
-        Configure(*saveDialog_, QFileDialog::AcceptSave, QStringLiteral("Tesselo Files (*.tsg)"));
+        Configure(*saveDialog_, QFileDialog::AcceptSave, FileCommands::tr("Tesselo Files (*.tsg)"));
     }
     return *saveDialog_;
 }
@@ -81,30 +81,32 @@ std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
     return lastName;
 }
 
-bool OpenSavedGame(QWidget* parent, TFileNamePrompt& prompt, TGameState& game)
+bool OpenSavedGame(TPlayerQuestions& player, TGameState& game)
 {
-    const std::optional<QString> path = prompt.AskOpenName();
+    const std::optional<QString> path = player.AskOpenName();
     if (!path)
         return false;
     const TFileResult result = LoadGameFile(game, *path);
     if (!result.Ok) {
-        ShowFailure(parent, QStringLiteral("open-failed.txt"), *path, result.Error);
+        // Both placeholders are filled in one pass, so a path holding "%2" stays as it is.
+        player.Tell(FileCommands::tr("The game could not be opened from %1: %2").arg(*path, result.Error));
         return false;
     }
     return true;
 }
 
-void SaveGameAs(QWidget* parent, TFileNamePrompt& prompt, const TGameState& game)
+void SaveGameAs(TPlayerQuestions& player, const TGameState& game)
 {
-    const std::optional<QString> path = prompt.AskSaveName();
+    const std::optional<QString> path = player.AskSaveName();
     if (!path)
         return;
     const QFileInfo target(*path);
     if (target.exists() && !target.isDir()
-        && ShowMessageBox(parent, OverwriteQuestion(*path), {BoxButton::Yes, BoxButton::No, BoxButton::Cancel})
+        && player.Ask(ProgramText(QStringLiteral("overwrite-question.txt")).arg(*path),
+                      {BoxButton::Yes, BoxButton::No, BoxButton::Cancel})
                != BoxButton::Yes)
         return;
     const TFileResult result = SaveGameFile(game, *path);
     if (!result.Ok)
-        ShowFailure(parent, QStringLiteral("save-failed.txt"), *path, result.Error);
+        player.Tell(FileCommands::tr("The game was not saved to %1: %2").arg(*path, result.Error));
 }

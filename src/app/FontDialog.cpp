@@ -44,6 +44,11 @@ QString TileStyleSheet(const QFont& font, const QColor& colour)
              colour.name());
 }
 
+void ApplyTileFont(QWidget& control, const QFont& font, const QColor& colour)
+{
+    control.setStyleSheet(TileStyleSheet(font, colour));
+}
+
 }  // namespace
 
 TFontDialog::TFontDialog(QWidget* parent)
@@ -128,11 +133,6 @@ QColor TextColour(const QWidget& control)
 {
     control.ensurePolished();
     return control.palette().color(QPalette::Text);
-}
-
-void ApplyTileFont(QWidget& control, const QFont& font, const QColor& colour)
-{
-    control.setStyleSheet(TileStyleSheet(font, colour));
 }
 
 bool ChooseTileFont(QWidget* parent, const QWidget& board, const QList<QWidget*>& targets)

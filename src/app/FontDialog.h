@@ -39,12 +39,9 @@ private:
 // The colour in which a control draws its text.
 QColor TextColour(const QWidget& control);
 
-// Gives font and colour to a control. The tile controls declare theirs in a
-// style sheet, which would override setFont and setPalette, so the choice is
-// written as the control's style sheet.
-void ApplyTileFont(QWidget& control, const QFont& font, const QColor& colour);
-
 // Edit > Font: shows the dialog preset with board's font and colour; on OK
 // gives the choice to every control of targets and returns true. Cancel
-// changes nothing.
+// changes nothing. The tile controls declare their fonts in style sheets,
+// which would override setFont and setPalette, so the choice is written as
+// each control's style sheet.
 bool ChooseTileFont(QWidget* parent, const QWidget& board, const QList<QWidget*>& targets);

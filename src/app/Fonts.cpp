@@ -1,6 +1,16 @@
 #include "Fonts.h"
 
 #include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+struct FontSubstitute {
+    QString name;
+    QStringList faces;
+};
 
 const QList<FontSubstitute>& FontSubstitutes()
 {
@@ -12,6 +22,8 @@ const QList<FontSubstitute>& FontSubstitutes()
     };
     return table;
 }
+
+}  // namespace
 
 void InstallFontSubstitutes()
 {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-
 // The windows name their fonts as "Arial Black", "Arial", "MS Sans Serif" and
 // "Courier New". A Linux desktop rarely has them, so each name is mapped to
 // free faces (from fonts-liberation and fonts-dejavu) that keep its width and
@@ -11,12 +7,6 @@
 // itself draws in it. "Arial Black" goes to DejaVu Sans: no free face here is
 // black, and its bold is the widest and heaviest of them (stems about a sixth
 // of the font's height), so the bold tile letters stay heavy.
-struct FontSubstitute {
-    QString name;
-    QStringList faces;
-};
-
-const QList<FontSubstitute>& FontSubstitutes();
-
+//
 // Installs the table for the whole program; call before any window is made.
 void InstallFontSubstitutes();

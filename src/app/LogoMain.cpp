@@ -1,7 +1,8 @@
 #include "LogoMain.h"
 
+#include "FileCommands.h"
 #include "FontDialog.h"
-#include "MessageBox.h"
+#include "PlayerQuestions.h"
 #include "about.h"
 
 #include <QMouseEvent>
@@ -41,8 +42,10 @@ constexpr QPoint NewGameBoxOffset(37, 520);
 
 }  // namespace
 
-TLogoAppForm::TLogoAppForm(QWidget* parent)
-    : QMainWindow(parent)
+TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(player ? nullptr : std::make_unique<TDialogs>(this)),
+      player_(player ? *player : *dialogs_)
 {
     ui_.setupUi(this);
     // The client area below the menu bar has exactly the declared size; the
@@ -128,38 +131,28 @@ bool TLogoAppForm::eventFilter(QObject* watched, QEvent* event)
 void TLogoAppForm::NewGame()
 {
     const QPoint at = frameGeometry().topLeft() + NewGameBoxOffset;
-    if (ShowMessageBox(this, QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, at) != BoxButton::Yes)
+    if (player_.Ask(tr("Are you sure?"), {BoxButton::Yes, BoxButton::No}, at) != BoxButton::Yes)
         return;
-    game_.StartNewGame(std::time(nullptr));
-    ShowState();
+    const std::int64_t seconds = std::time(nullptr);
+    Apply([seconds](TGameState& game) { game.StartNewGame(seconds); });
 }
 
 void TLogoAppForm::NewGame1Click() { NewGame(); }
 
 void TLogoAppForm::FileNew1Execute() { NewGame(); }
 
-void TLogoAppForm::GetTiles()
-{
-    game_.GetTiles();
-    ShowState();
-}
+void TLogoAppForm::GetTiles() { Apply(&TGameState::GetTiles); }
 
-void TLogoAppForm::ScoreIt()
-{
-    game_.ScoreIt();
-    ShowState();
-}
+void TLogoAppForm::ScoreIt() { Apply(&TGameState::ScoreIt); }
 
 void TLogoAppForm::DoGameBoardTiles(Qt::MouseButton button, int column, int row)
 {
-    game_.DoGameBoardTiles(ToGameButton(button), column, row);
-    ShowState();
+    Apply([=](TGameState& game) { game.DoGameBoardTiles(ToGameButton(button), column, row); });
 }
 
 void TLogoAppForm::DoRackTiles(Qt::MouseButton button, int column, int row)
 {
-    game_.DoRackTiles(ToGameButton(button), column, row);
-    ShowState();
+    Apply([=](TGameState& game) { game.DoRackTiles(ToGameButton(button), column, row); });
 }
 
 QString TLogoAppForm::RefusalText(Refusal refusal)
@@ -178,33 +171,32 @@ QString TLogoAppForm::RefusalText(Refusal refusal)
     return {};
 }
 
-void TLogoAppForm::ShowRefusal(Refusal refusal)
+void TLogoAppForm::Shift(Refusal (TGameState::*move)())
 {
+    const Refusal refusal = Apply(move);
     if (refusal != Refusal::None)
-        ShowMessageBox(this, RefusalText(refusal), {BoxButton::Ok});
-    ShowState();
+        player_.Tell(RefusalText(refusal));
 }
 
-void TLogoAppForm::MoveUp() { ShowRefusal(game_.MoveUp()); }
+void TLogoAppForm::MoveUp() { Shift(&TGameState::MoveUp); }
 
-void TLogoAppForm::MoveDown() { ShowRefusal(game_.MoveDown()); }
+void TLogoAppForm::MoveDown() { Shift(&TGameState::MoveDown); }
 
-void TLogoAppForm::MoveLeft() { ShowRefusal(game_.MoveLeft()); }
+void TLogoAppForm::MoveLeft() { Shift(&TGameState::MoveLeft); }
 
-void TLogoAppForm::MoveRight() { ShowRefusal(game_.MoveRight()); }
+void TLogoAppForm::MoveRight() { Shift(&TGameState::MoveRight); }
 
 void TLogoAppForm::FileOpen1Execute()
 {
-    if (OpenSavedGame(this, fileDialogs_, game_))
-        ShowState();
+    Apply([this](TGameState& game) { OpenSavedGame(player_, game); });
 }
 
-void TLogoAppForm::FileSaveAs1Execute() { SaveGameAs(this, fileDialogs_, game_); }
+void TLogoAppForm::FileSaveAs1Execute() { SaveGameAs(player_, game_); }
 
 void TLogoAppForm::FilePrint1Execute()
 {
-    if (printCommand_.Execute(this, *ui_.Client) == PrintOutcome::Failed)
-        ShowMessageBox(this, tr("The printer could not be started: nothing was printed."), {BoxButton::Ok});
+    if (printCommand_.Execute(player_, *ui_.Client) == PrintOutcome::Failed)
+        player_.Tell(tr("The printer could not be started: nothing was printed."));
 }
 
 void TLogoAppForm::EditFont1Execute()

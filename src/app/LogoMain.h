@@ -1,15 +1,17 @@
 #pragma once
 
-#include "FileCommands.h"
 #include "GameState.h"
 #include "Printing.h"
 #include "ui_LogoMain.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class TAboutBox;
+class TDialogs;
+class TPlayerQuestions;
 
 // The main window: shows one game and routes every event to one operation of
 // it, then shows the state again. Its controls, menu and command list are
@@ -25,15 +27,22 @@ class TLogoAppForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TLogoAppForm(QWidget* parent = nullptr);
+    // Asks the player through player, or through the program's own dialogs
+    // when none is given; player must outlive the window.
+    explicit TLogoAppForm(TPlayerQuestions* player = nullptr, QWidget* parent = nullptr);
     ~TLogoAppForm() override;
 
-    TGameState& Game() { return game_; }
+    const TGameState& Game() const { return game_; }
     const Ui::TLogoAppForm& Form() const { return ui_; }
 
-    // Writes the state into the controls: every cell of both grids, the tile
-    // in hand and the three display texts.
-    void ShowState();
+    // The one way the game changes: runs operation on it, then shows the
+    // state. Returns what the operation returns.
+    template <typename Operation>
+    decltype(auto) Apply(Operation&& operation)
+    {
+        const Redraw redraw{*this};
+        return std::invoke(std::forward<Operation>(operation), game_);
+    }
 
     // Asks "Are you sure?" over the lower left of the window, then starts a
     // new game on Yes.
@@ -44,6 +53,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the state when it goes out of scope, after the operation's result is made.
+    struct Redraw {
+        TLogoAppForm& window;
+        ~Redraw() { window.ShowState(); }
+    };
+
+    // Writes the state into the controls: every cell of both grids, the tile
+    // in hand and the three display texts.
+    void ShowState();
+
     void NewGame1Click();
     void FileNew1Execute();
     void GetTiles();
@@ -54,8 +73,8 @@ private:
     void MoveDown();
     void MoveLeft();
     void MoveRight();
+    void Shift(Refusal (TGameState::*move)());
     static QString RefusalText(Refusal refusal);
-    void ShowRefusal(Refusal refusal);
 
     void FileOpen1Execute();
     void FileSaveAs1Execute();
@@ -66,7 +85,8 @@ private:
 
     Ui::TLogoAppForm ui_;
     TGameState game_;
-    TFileDialogs fileDialogs_{this};
+    std::unique_ptr<TDialogs> dialogs_;  // when no player was given
+    TPlayerQuestions& player_;
     // Help > About shows this box modally. It is made the first time the
     // command runs and kept: made at start-up, it would only delay the
     // window's first appearance.

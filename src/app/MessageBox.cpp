@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMap>
 #include <QKeyEvent>
@@ -10,23 +11,16 @@
 #include <QWidget>
 
 #include <initializer_list>
-#include <utility>
 
 namespace {
-
-MessageBoxHook& Hook()
-{
-    static MessageBoxHook hook;
-    return hook;
-}
 
 QString ButtonText(BoxButton button)
 {
     switch (button) {
-    case BoxButton::Yes: return QStringLiteral("&Yes");
-    case BoxButton::No: return QStringLiteral("&No");
-    case BoxButton::Ok: return QStringLiteral("OK");
-    case BoxButton::Cancel: return QStringLiteral("Cancel");
+    case BoxButton::Yes: return QCoreApplication::translate("ConfirmBox", "&Yes");
+    case BoxButton::No: return QCoreApplication::translate("ConfirmBox", "&No");
+    case BoxButton::Ok: return QCoreApplication::translate("ConfirmBox", "OK");
+    case BoxButton::Cancel: return QCoreApplication::translate("ConfirmBox", "Cancel");
     }
     return QString();
 }
@@ -41,7 +35,7 @@ public:
         : QMessageBox(parent), topLeft_(topLeft)
     {
         setIcon(QMessageBox::Question);
-        setWindowTitle(QStringLiteral("Confirm"));
+        setWindowTitle(QCoreApplication::translate("ConfirmBox", "Confirm"));
         setTextFormat(Qt::PlainText);
         setText(text);
         for (const BoxButton button : buttons) {
@@ -115,8 +109,6 @@ private:
 
 }  // namespace
 
-void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
-
 QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea)
 {
     const QPoint centred = screenArea.center() - QPoint(boxSize.width() / 2, boxSize.height() / 2);
@@ -126,8 +118,6 @@ QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea
 BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxButton>& buttons, QPoint topLeft)
 {
     const QList<BoxButton> shown = buttons.isEmpty() ? QList<BoxButton>{BoxButton::Ok} : buttons;
-    if (Hook())
-        return Hook()(text, shown, topLeft);
     ConfirmBox box(parent, text, shown, topLeft);
     box.exec();
     return box.Answer();

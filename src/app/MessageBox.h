@@ -6,8 +6,6 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 // The program's one message box: modal, question symbol, caption "Confirm",
@@ -25,8 +23,3 @@ BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxBu
 
 // Where a box of boxSize goes on a screen whose usable area is screenArea.
 QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea);
-
-// Tests answer boxes through this hook instead of a modal loop; an empty hook
-// restores the real box.
-using MessageBoxHook = std::function<BoxButton(const QString& text, const QList<BoxButton>& buttons, QPoint topLeft)>;
-void SetMessageBoxHook(MessageBoxHook hook);

@@ -1,5 +1,7 @@
 #include "Printing.h"
 
+#include "PlayerQuestions.h"
+
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 namespace {
 
@@ -18,10 +19,20 @@ std::int64_t MulDivRounded(std::int64_t a, std::int64_t b, std::int64_t c)
     return (a * b + c / 2) / c;
 }
 
-PrintDialogHook& DialogHook()
+// Prints the image as one page; false when the printer could not be started
+// (nothing is printed then).
+bool PrintImage(QPrinter& printer, const QImage& image)
 {
-    static PrintDialogHook hook;
-    return hook;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // With the printer's default of not printing on the full page, the
+    // painter's origin is the printable area's top-left corner and the
+    // device's size is that area's.
+    const QSize printable(painter.device()->width(), painter.device()->height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(PrintedRect(image.size(), printable), image);
+    return painter.end();
 }
 
 }  // namespace
@@ -55,30 +66,9 @@ QImage ClientAreaImage(QWidget& clientArea)
     return image;
 }
 
-bool PrintImage(QPrinter& printer, const QImage& image)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // With the printer's default of not printing on the full page, the
-    // painter's origin is the printable area's top-left corner and the
-    // device's size is that area's.
-    const QSize printable(painter.device()->width(), painter.device()->height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(PrintedRect(image.size(), printable), image);
-    return painter.end();
-}
-
-void SetPrintDialogHook(PrintDialogHook hook)
-{
-    DialogHook() = std::move(hook);
-}
-
-bool AskForPrinter(QPrinter& printer, QWidget* parent)
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
 {
     printer.setPrintRange(QPrinter::AllPages);
-    if (DialogHook())
-        return DialogHook()(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -95,11 +85,11 @@ bool AskForPrinter(QPrinter& printer, QWidget* parent)
 TPrintCommand::TPrintCommand() = default;
 TPrintCommand::~TPrintCommand() = default;
 
-PrintOutcome TPrintCommand::Execute(QWidget* parent, QWidget& clientArea)
+PrintOutcome TPrintCommand::Execute(TPlayerQuestions& player, QWidget& clientArea)
 {
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!AskForPrinter(*printer_, parent))
+    if (!player.AskForPrinter(*printer_))
         return PrintOutcome::Cancelled;
     // Every page, whatever the dialog was last left at: the document has one.
     printer_->setPrintRange(QPrinter::AllPages);

@@ -4,11 +4,11 @@
 #include <QRect>
 #include <QSize>
 
-#include <functional>
 #include <memory>
 
 class QPrinter;
 class QWidget;
+class TPlayerQuestions;
 
 // Where an image of size `image` goes on a printable area of size `printable`
 // (both in device pixels): the largest size with the image's proportions, at
@@ -25,20 +25,10 @@ QRect PrintedRect(QSize image, QSize printable);
 // background colour, then the widget and all its children rendered into it.
 QImage ClientAreaImage(QWidget& clientArea);
 
-// Prints the image as one page on printer, scaled by PrintedRect into the
-// printable area and placed at its top-left corner. False when the printer
-// could not be started (nothing is printed then).
-bool PrintImage(QPrinter& printer, const QImage& image);
-
-// How the player chooses the printer and copies: true when the choice is
-// confirmed. Tests answer through this hook instead of the modal dialog; an
-// empty hook restores the dialog.
-using PrintDialogHook = std::function<bool(QPrinter& printer)>;
-void SetPrintDialogHook(PrintDialogHook hook);
-
 // The print dialog: printer with its properties and copies; always all pages,
-// no selection, no page range and no printing to a file.
-bool AskForPrinter(QPrinter& printer, QWidget* parent);
+// no selection, no page range and no printing to a file. True when the player
+// confirmed.
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent);
 
 enum class PrintOutcome { Cancelled, Printed, Failed };
 
@@ -51,8 +41,9 @@ public:
     TPrintCommand(const TPrintCommand&) = delete;
     TPrintCommand& operator=(const TPrintCommand&) = delete;
 
-    // Asks for a printer; on confirm prints the client area's image on one page.
-    PrintOutcome Execute(QWidget* parent, QWidget& clientArea);
+    // Asks for a printer; on confirm prints the client area's image on one
+    // page, scaled by PrintedRect into the printable area at its top-left corner.
+    PrintOutcome Execute(TPlayerQuestions& player, QWidget& clientArea);
 
 private:
     // Made on first use: setting up a printer asks the print system for its printers.

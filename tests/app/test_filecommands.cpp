@@ -2,8 +2,9 @@
 // is written or read for each answer, and what a failure tells them.
 #include "FileCommands.h"
 #include "LogoMain.h"
-#include "MessageBox.h"
+#include "ModalDialogs.h"
 #include "SaveGameCodec.h"
+#include "ScriptedPlayer.h"
 #include "TestGames.h"
 
 #include <QtTest>
@@ -11,40 +12,11 @@
 
 Q_DECLARE_METATYPE(BoxButton)
 
-namespace {
-
-// Answers the file dialogs with the names a test sets; nothing is a cancel.
-class TScriptedNames final : public TFileNamePrompt {
-public:
-    std::optional<QString> openName;
-    std::optional<QString> saveName;
-    std::optional<QString> AskOpenName() override { return openName; }
-    std::optional<QString> AskSaveName() override { return saveName; }
-};
-
-struct TBoxShown {
-    QString text;
-    QList<BoxButton> buttons;
-    QPoint topLeft;
-};
-
-// Once the next modal dialog runs, hands it to act (which must close it).
-void WhenDialogShown(std::function<void(QFileDialog&)> act)
-{
-    QTimer::singleShot(0, qApp, [act] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-            act(*dialog);
-    });
-}
-
-}  // namespace
-
 class TestFileCommands : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     // An existing file is replaced only on Yes; the question shows the path
     // literally, centred, with Yes, No and Cancel.
@@ -67,20 +39,10 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    QList<TBoxShown> boxes_;
-    BoxButton answer_ = BoxButton::Cancel;
 };
 
-void TestFileCommands::init()
-{
-    boxes_.clear();
-    SetMessageBoxHook([this](const QString& text, const QList<BoxButton>& buttons, QPoint topLeft) {
-        boxes_.append({text, buttons, topLeft});
-        return answer_;
-    });
-}
-
-void TestFileCommands::cleanup() { SetMessageBoxHook({}); }
+// A program text missing from the resources warns; here that fails the test.
+void TestFileCommands::init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("program text"))); }
 
 void TestFileCommands::saveAsAsksBeforeOverwriting_data()
 {
@@ -108,21 +70,21 @@ void TestFileCommands::saveAsAsksBeforeOverwriting()
     const QString path = dir_.filePath(QStringLiteral("%1 100%s %2 %3.tsg").arg(QTest::currentDataTag()));
     if (fileExists)
         WriteFile(path, "old game");
-    TScriptedNames names;
+    TScriptedPlayer player;
     if (!dialogCancelled)
-        names.saveName = path;
-    answer_ = answer;
+        player.saveName = path;
+    player.answer = answer;
     const TGameState game = GameInProgress(3);
 
-    SaveGameAs(nullptr, names, game);
+    SaveGameAs(player, game);
 
     if (asked) {
-        QCOMPARE(boxes_.size(), 1);
-        QCOMPARE(boxes_[0].text, QStringLiteral("OK to overwrite ") + path);
-        QCOMPARE(boxes_[0].buttons, (QList<BoxButton>{BoxButton::Yes, BoxButton::No, BoxButton::Cancel}));
-        QCOMPARE(boxes_[0].topLeft, QPoint(-1, -1));
+        QCOMPARE(player.boxes.size(), 1);
+        QCOMPARE(player.boxes[0].text, QStringLiteral("OK to overwrite ") + path);
+        QCOMPARE(player.boxes[0].buttons, (QList<BoxButton>{BoxButton::Yes, BoxButton::No, BoxButton::Cancel}));
+        QCOMPARE(player.boxes[0].topLeft, QPoint(-1, -1));
     } else {
-        QVERIFY(boxes_.isEmpty());
+        QVERIFY(player.boxes.isEmpty());
     }
     const QByteArray expected = written ? Encoded(game) : fileExists ? QByteArray("old game") : QByteArray();
     QCOMPARE(ReadFile(path), expected);
@@ -132,16 +94,16 @@ void TestFileCommands::saveAsAsksBeforeOverwriting()
 void TestFileCommands::failedSaveSaysSoWithPathAndReason()
 {
     const QString path = dir_.filePath(QStringLiteral("no such folder/game.tsg"));
-    TScriptedNames names;
-    names.saveName = path;
+    TScriptedPlayer player;
+    player.saveName = path;
 
-    SaveGameAs(nullptr, names, GameInProgress(4));
+    SaveGameAs(player, GameInProgress(4));
 
-    QCOMPARE(boxes_.size(), 1);
-    QVERIFY2(boxes_[0].text.startsWith(QStringLiteral("The game was not saved to ") + path + QStringLiteral(": ")),
-             qPrintable(boxes_[0].text));
-    QVERIFY(boxes_[0].text.size() > (QStringLiteral("The game was not saved to ") + path + QStringLiteral(": ")).size());
-    QCOMPARE(boxes_[0].buttons, QList<BoxButton>{BoxButton::Ok});
+    QCOMPARE(player.boxes.size(), 1);
+    const QString lead = QStringLiteral("The game was not saved to ") + path + QStringLiteral(": ");
+    QVERIFY2(player.boxes[0].text.startsWith(lead) && player.boxes[0].text.size() > lead.size(),
+             qPrintable(player.boxes[0].text));
+    QCOMPARE(player.boxes[0].buttons, QList<BoxButton>{BoxButton::Ok});
     QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("no such folder"))));
 }
 
@@ -163,17 +125,17 @@ void TestFileCommands::openSavedGame()
     QFETCH(bool, loaded);
     QFETCH(bool, boxShown);
     const TGameState saved = GameInProgress(5);
-    TScriptedNames names;
+    TScriptedPlayer player;
     if (!name.isEmpty())
-        names.openName = dir_.filePath(name);
+        player.openName = dir_.filePath(name);
     if (loaded)
-        WriteFile(*names.openName, Encoded(saved));
+        WriteFile(*player.openName, Encoded(saved));
     if (name == QStringLiteral("folder.tsg"))
         QVERIFY(QDir(dir_.path()).mkpath(name));
     const TGameState before = GameInProgress(6);
     TGameState game = before;
 
-    QCOMPARE(OpenSavedGame(nullptr, names, game), loaded);
+    QCOMPARE(OpenSavedGame(player, game), loaded);
 
     if (loaded) {
         QCOMPARE(game.GameBoard, saved.GameBoard);
@@ -184,11 +146,12 @@ void TestFileCommands::openSavedGame()
     } else {
         QVERIFY(Snapshot(game) == Snapshot(before));
     }
-    QCOMPARE(boxes_.size(), boxShown ? 1 : 0);
+    QCOMPARE(player.boxes.size(), boxShown ? 1 : 0);
     if (boxShown) {
-        const QString lead = QStringLiteral("The game could not be opened from ") + *names.openName + QStringLiteral(": ");
-        QVERIFY2(boxes_[0].text.startsWith(lead) && boxes_[0].text.size() > lead.size(), qPrintable(boxes_[0].text));
-        QCOMPARE(boxes_[0].buttons, QList<BoxButton>{BoxButton::Ok});
+        const QString lead = QStringLiteral("The game could not be opened from ") + *player.openName + QStringLiteral(": ");
+        QVERIFY2(player.boxes[0].text.startsWith(lead) && player.boxes[0].text.size() > lead.size(),
+                 qPrintable(player.boxes[0].text));
+        QCOMPARE(player.boxes[0].buttons, QList<BoxButton>{BoxButton::Ok});
     }
 }
 
@@ -198,25 +161,25 @@ void TestFileCommands::dialogsAddExtensionAndRememberLastName()
     const QString typed = dir_.filePath(QStringLiteral("typed"));
     const QString chosen = typed + QStringLiteral(".tsg");
 
-    WhenDialogShown([&](QFileDialog& dialog) {
-        dialog.selectFile(typed);
-        static_cast<QDialog&>(dialog).accept();  // as the OK button does
-    });
-    QCOMPARE(dialogs.AskOpenName(), std::optional<QString>(chosen));
+    std::optional<QString> answer;
+    QVERIFY(AnswerNextDialog<QFileDialog>([&] { answer = dialogs.AskOpenName(); },
+                                          [&](QFileDialog& dialog) {
+                                              dialog.selectFile(typed);
+                                              static_cast<QDialog&>(dialog).accept();  // as the OK button does
+                                          }));
+    QCOMPARE(answer, std::optional<QString>(chosen));
 
     QStringList offered;
-    WhenDialogShown([&](QFileDialog& dialog) {
+    const auto cancel = [&](QFileDialog& dialog) {
         offered = dialog.selectedFiles();
         dialog.reject();
-    });
-    QCOMPARE(dialogs.AskOpenName(), std::nullopt);
+    };
+    QVERIFY(AnswerNextDialog<QFileDialog>([&] { answer = dialogs.AskOpenName(); }, cancel));
+    QCOMPARE(answer, std::nullopt);
     QCOMPARE(offered, QStringList{chosen});
 
-    WhenDialogShown([&](QFileDialog& dialog) {
-        offered = dialog.selectedFiles();
-        dialog.reject();
-    });
-    QCOMPARE(dialogs.AskSaveName(), std::nullopt);
+    QVERIFY(AnswerNextDialog<QFileDialog>([&] { answer = dialogs.AskSaveName(); }, cancel));
+    QCOMPARE(answer, std::nullopt);
     QVERIFY2(!offered.contains(chosen), qPrintable(offered.join(u',')));
 }
 
@@ -244,19 +207,14 @@ void TestFileCommands::dialogsAreSetUpForSavedGames()
 
 void TestFileCommands::menuSavesAndReopensGame()
 {
-    const QString path = dir_.filePath(QStringLiteral("from the menu.tsg"));
-    const auto chooseFile = [&](QFileDialog& dialog) {
-        dialog.selectFile(path);
-        static_cast<QDialog&>(dialog).accept();
-    };
-    TLogoAppForm saver;
-    saver.Game() = GameInProgress(7);
-    WhenDialogShown(chooseFile);
+    TScriptedPlayer player;
+    player.saveName = player.openName = dir_.filePath(QStringLiteral("from the menu.tsg"));
+    TLogoAppForm saver(&player);
+    saver.Apply([](TGameState& game) { game = GameInProgress(7); });
     saver.Form().FileSaveAs1->trigger();
-    QCOMPARE(ReadFile(path), Encoded(saver.Game()));
+    QCOMPARE(ReadFile(*player.saveName), Encoded(saver.Game()));
 
-    TLogoAppForm opener;
-    WhenDialogShown(chooseFile);
+    TLogoAppForm opener(&player);
     opener.Form().FileOpen1->trigger();
 
     QCOMPARE(opener.Game().GameBoard, saver.Game().GameBoard);
@@ -266,7 +224,7 @@ void TestFileCommands::menuSavesAndReopensGame()
     QCOMPARE(shown.TilesLeft->text(), QStringLiteral("86"));
     QCOMPARE(shown.Label3->text(), QString::fromStdString(saver.Game().BagText()));
     QCOMPARE(shown.ScoreBox->text(), QString::number(opener.Game().Score));
-    QVERIFY(boxes_.isEmpty());
+    QVERIFY(player.boxes.isEmpty());
 }
 
 QTEST_MAIN(TestFileCommands)

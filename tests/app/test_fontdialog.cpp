@@ -1,12 +1,12 @@
 #include "FontDialog.h"
 #include "Fonts.h"
 #include "LogoMain.h"
+#include "ModalDialogs.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -14,24 +14,13 @@
 namespace {
 
 // Answers the next font dialog: edit changes its controls, then OK or Cancel.
-// Returns whether a dialog was seen.
+// Returns whether the dialog was answered.
 bool AnswerFontDialog(const std::function<void()>& open, const std::function<void(TFontDialog&)>& edit, bool ok)
 {
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TFontDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        seen = true;
-        edit(*dialog);
-        const auto button = ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
-        dialog->Form().ButtonBox->button(button)->click();
+    return AnswerNextDialog<TFontDialog>(open, [&](TFontDialog& dialog) {
+        edit(dialog);
+        dialog.Form().ButtonBox->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
-    poll.start(10);
-    open();
-    return seen;
 }
 
 struct Look {
@@ -196,8 +185,8 @@ private slots:
     {
         TLogoAppForm window;
         const Ui::TLogoAppForm& form = window.Form();
-        window.Game().Board(3, 4) = CellText(1, 'q');  // (assigning a literal trips a false GCC 12 -Wrestrict)
-        window.ShowState();
+        // (assigning a literal trips a false GCC 12 -Wrestrict)
+        window.Apply([](TGameState& game) { game.Board(3, 4) = CellText(1, 'q'); });
         const QList<QWidget*> others = {form.ScoreBox, form.Label2, form.BitBtn1, form.TilesLeft, form.Label1, form.Button1, form.Label3};
         QList<Look> before;
         for (QWidget* other : others)

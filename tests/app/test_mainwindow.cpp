@@ -1,69 +1,38 @@
 #include "Colours.h"
+#include "GameFixtures.h"
 #include "Hints.h"
 #include "LogoMain.h"
-#include "MessageBox.h"
+#include "ModalDialogs.h"
+#include "ScriptedPlayer.h"
 #include "about.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
-#include <QTimer>
-#include <QToolTip>
 
 #include <memory>
-#include <tuple>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 Q_DECLARE_METATYPE(BoxButton)
 
 namespace {
 
-struct AskedBox {
-    QString text;
-    QList<BoxButton> buttons;
-    QPoint topLeft;
-};
-
-// Answers every message box with one button and records what was asked.
-class BoxRecorder {
-public:
-    explicit BoxRecorder(BoxButton answer)
-    {
-        SetMessageBoxHook([this, answer](const QString& text, const QList<BoxButton>& buttons, QPoint topLeft) {
-            asked.append({text, buttons, topLeft});
-            return answer;
-        });
-    }
-    ~BoxRecorder() { SetMessageBoxHook({}); }
-    BoxRecorder(const BoxRecorder&) = delete;
-    BoxRecorder& operator=(const BoxRecorder&) = delete;
-
-    QList<AskedBox> asked;
-};
-
-// Everything one game consists of, comparable in one go.
-auto Snapshot(const TGameState& g)
-{
-    return std::make_tuple(g.GameBoard, g.Rack, g.MovingTile, g.TileBag, g.TilesDrawn, g.Score, g.ScoreText,
-                           g.TilesLeftText, g.LettersText);
-}
-
 // A game started the way New Game starts it (blank board), at a fixed time so the letters repeat.
 void StartGame(TLogoAppForm& window)
 {
-    window.Game().StartNewGame(1234);
-    window.ShowState();
+    window.Apply([](TGameState& game) { game.StartNewGame(1234); });
 }
 
 // Widget point of a pixel of a grid's inner area (inside its 2-pixel frame).
 QPoint Inner(int x, int y) { return QPoint(x + TileGrid::FrameWidth, y + TileGrid::FrameWidth); }
 QPoint CellCentre(int column, int row) { return Inner(TileGrid::Pitch * column + 16, TileGrid::Pitch * row + 16); }
 
-std::unique_ptr<TLogoAppForm> ShownWindow()
+std::unique_ptr<TLogoAppForm> ShownWindow(TPlayerQuestions* player = nullptr)
 {
-    auto window = std::make_unique<TLogoAppForm>();
+    auto window = std::make_unique<TLogoAppForm>(player);
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the main window did not become active");
@@ -113,12 +82,12 @@ private slots:
     void controlsUseNamedColours_data();
     void controlsUseNamedColours();
     // Hints wait for the pointer to rest, and only hinted controls have one.
-    void hintShowsAfterRestOnHintedControlOnly_data();
-    void hintShowsAfterRestOnHintedControlOnly();
+    void hintedControlsWaitForRest_data();
+    void hintedControlsWaitForRest();
     // Help > About is modal: while it is open, the window's shortcuts do nothing.
     void aboutIsModalAndBlocksShortcuts();
-    // Without a box given, the window makes its About box at the first Help >
-    // About (not at start-up) and shows that same box every time.
+    // The window makes its About box at the first Help > About (not at
+    // start-up) and shows that same box every time.
     void aboutBoxMadeAtFirstUseAndKept();
     // Exit closes without a question, whatever the game.
     void exitClosesWithoutQuestion();
@@ -193,10 +162,11 @@ void TestMainWindow::pressAtPixelActsOnCellUnderIt()
 
     TLogoAppForm window;
     StartGame(window);
-    TGameState& game = window.Game();
-    game.Board(5, 9) = "k";
-    game.MovingTile = hand.toStdString();
-    window.ShowState();
+    window.Apply([&](TGameState& game) {
+        game.Board(5, 9) = "k";
+        game.MovingTile = hand.toStdString();
+    });
+    const TGameState& game = window.Game();
     TileGrid* grid = onBoard ? window.Form().GameBoard : window.Form().Rack;
     const auto before = Snapshot(game);
     const CellText cellBefore = cell.x() < 0 ? CellText() : onBoard ? game.Board(cell.x(), cell.y())
@@ -233,10 +203,11 @@ void TestMainWindow::cellsAndHandShowBytesLiterally()
     QFETCH(QString, cell);
     QFETCH(QString, caption);
     TLogoAppForm window;
-    window.Game().Board(15, 15) = tile.toStdString();
-    window.Game().RackCell(0, 0) = tile.toStdString();
-    window.Game().MovingTile = tile.toStdString();
-    window.ShowState();
+    window.Apply([&](TGameState& game) {
+        game.Board(15, 15) = tile.toStdString();
+        game.RackCell(0, 0) = tile.toStdString();
+        game.MovingTile = tile.toStdString();
+    });
     QCOMPARE(window.Form().GameBoard->cellText(15, 15), cell);
     QCOMPARE(window.Form().Rack->cellText(0, 0), cell);
     QCOMPARE(window.Form().MovingTile->text(), caption);
@@ -253,10 +224,11 @@ void TestMainWindow::newGameAsksOnceThenStarts_data()
 void TestMainWindow::newGameAsksOnceThenStarts()
 {
     QFETCH(QString, entry);
-    const auto window = ShownWindow();
+    TScriptedPlayer player;
+    player.answer = BoxButton::Yes;
+    const auto window = ShownWindow(&player);
     const auto& ui = window->Form();
-    window->Game().MovingTile = "x";
-    BoxRecorder boxes(BoxButton::Yes);
+    window->Apply([](TGameState& game) { game.MovingTile = "x"; });
 
     if (entry == "Ctrl+N")
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
@@ -265,10 +237,10 @@ void TestMainWindow::newGameAsksOnceThenStarts()
     else
         ui.NewGame1->trigger();
 
-    QCOMPARE(boxes.asked.size(), 1);
-    QCOMPARE(boxes.asked[0].text, QStringLiteral("Are you sure?"));
-    QCOMPARE(boxes.asked[0].buttons, (QList<BoxButton>{BoxButton::Yes, BoxButton::No}));
-    QCOMPARE(boxes.asked[0].topLeft, window->frameGeometry().topLeft() + QPoint(37, 520));
+    QCOMPARE(player.boxes.size(), 1);
+    QCOMPARE(player.boxes[0].text, QStringLiteral("Are you sure?"));
+    QCOMPARE(player.boxes[0].buttons, (QList<BoxButton>{BoxButton::Yes, BoxButton::No}));
+    QCOMPARE(player.boxes[0].topLeft, window->frameGeometry().topLeft() + QPoint(37, 520));
     QCOMPARE(ui.TilesLeft->text(), QStringLiteral("88"));
     QCOMPARE(ui.ScoreBox->text(), QStringLiteral("0"));
     QCOMPARE(ui.Label3->text().count(QLatin1Char('.')), 10);
@@ -287,18 +259,20 @@ void TestMainWindow::newGameNotConfirmedChangesNothing_data()
 void TestMainWindow::newGameNotConfirmedChangesNothing()
 {
     QFETCH(BoxButton, answer);
-    TLogoAppForm window;
+    TScriptedPlayer player;
+    player.answer = answer;
+    TLogoAppForm window(&player);
     StartGame(window);
-    window.Game().DoRackTiles(MouseButton::Left, 0, 0);
-    window.Game().ScoreText = "42";
-    window.ShowState();
+    window.Apply([](TGameState& game) {
+        game.DoRackTiles(MouseButton::Left, 0, 0);
+        game.ScoreText = "42";
+    });
     const auto before = Snapshot(window.Game());
     const QString lettersShown = window.Form().Label3->text();
-    BoxRecorder boxes(answer);
 
     QTest::mouseClick(window.Form().Button1, Qt::LeftButton);
 
-    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(player.boxes.size(), 1);
     QVERIFY(Snapshot(window.Game()) == before);
     QCOMPARE(window.Form().ScoreBox->text(), QStringLiteral("42"));
     QCOMPARE(window.Form().Label3->text(), lettersShown);
@@ -332,25 +306,25 @@ void TestMainWindow::arrowButtonsShiftOrRefuse()
     QFETCH(QPoint, tile);
     QFETCH(QPoint, after);
     QFETCH(QString, refusal);
-    TLogoAppForm window;
+    TScriptedPlayer player;
+    player.answer = BoxButton::Ok;
+    TLogoAppForm window(&player);
     StartGame(window);
-    window.Game().Board(tile.x(), tile.y()) = "w";
-    window.ShowState();
+    window.Apply([&](TGameState& game) { game.Board(tile.x(), tile.y()) = "w"; });
     const auto before = Snapshot(window.Game());
-    BoxRecorder boxes(BoxButton::Ok);
 
     QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
 
     QCOMPARE(window.Form().GameBoard->cellText(after.x(), after.y()), QStringLiteral("w"));
     if (refusal.isEmpty()) {
-        QCOMPARE(boxes.asked.size(), 0);
+        QCOMPARE(player.boxes.size(), 0);
         QCOMPARE(window.Form().GameBoard->cellText(tile.x(), tile.y()), QStringLiteral(" "));
         return;
     }
-    QCOMPARE(boxes.asked.size(), 1);
-    QCOMPARE(boxes.asked[0].text, refusal);
-    QCOMPARE(boxes.asked[0].buttons, QList<BoxButton>{BoxButton::Ok});
-    QCOMPARE(boxes.asked[0].topLeft, QPoint(-1, -1));
+    QCOMPARE(player.boxes.size(), 1);
+    QCOMPARE(player.boxes[0].text, refusal);
+    QCOMPARE(player.boxes[0].buttons, QList<BoxButton>{BoxButton::Ok});
+    QCOMPARE(player.boxes[0].topLeft, QPoint(-1, -1));
     QVERIFY(Snapshot(window.Game()) == before);
 }
 
@@ -484,7 +458,7 @@ void TestMainWindow::controlsUseNamedColours()
         QCOMPARE(grid->cellColor(), QColor(clBtnHighlight));
 }
 
-void TestMainWindow::hintShowsAfterRestOnHintedControlOnly_data()
+void TestMainWindow::hintedControlsWaitForRest_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
@@ -494,49 +468,39 @@ void TestMainWindow::hintShowsAfterRestOnHintedControlOnly_data()
     QTest::newRow("unhinted label") << "Label3" << QString();
 }
 
-void TestMainWindow::hintShowsAfterRestOnHintedControlOnly()
+// The timing itself is the hint style's, checked in test_hints; here, which
+// control carries which hint, under that style.
+void TestMainWindow::hintedControlsWaitForRest()
 {
     QFETCH(QString, control);
     QFETCH(QString, hint);
-    const auto window = ShownWindow();
-    auto* widget = window->findChild<QWidget*>(control);
+    TLogoAppForm window;
+    auto* widget = window.findChild<QWidget*>(control);
     QVERIFY(widget);
-    QToolTip::hideText();
-    QTest::mouseMove(widget, widget->rect().center() - QPoint(2, 2));
-    QTest::mouseMove(widget, widget->rect().center());
-
-    QTest::qWait(HintDelayMs - 500);
-    QVERIFY(!QToolTip::isVisible());
-    if (hint.isEmpty()) {
-        QTest::qWait(1000);
-        QVERIFY(!QToolTip::isVisible());
-        return;
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);  // a loaded machine may be late, never early
-    QCOMPARE(QToolTip::text(), hint);
-    QToolTip::hideText();
+    QCOMPARE(widget->toolTip(), hint);
+    QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), HintDelayMs);
 }
 
 void TestMainWindow::aboutIsModalAndBlocksShortcuts()
 {
-    const auto window = ShownWindow();
-    BoxRecorder boxes(BoxButton::Yes);
-    bool wasModal = false;
+    TScriptedPlayer player;
+    player.answer = BoxButton::Yes;
+    const auto window = ShownWindow(&player);
+    bool wasActive = false;
     QPointer<TAboutBox> about;
-    QTimer::singleShot(0, this, [&] {
-        if (QTest::qWaitFor([] { return qobject_cast<TAboutBox*>(QApplication::activeModalWidget()) != nullptr; })) {
-            about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
-            wasModal = QTest::qWaitForWindowActive(about);
+    const bool answered = AnswerNextDialog<TAboutBox>(
+        [&] { window->Form().HelpAboutItem->trigger(); },
+        [&](TAboutBox& box) {
+            about = &box;
+            wasActive = QTest::qWaitForWindowActive(&box);
             QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
-            QTest::mouseClick(about->Form().OKButton, Qt::LeftButton);
-        }
-    });
+            QTest::mouseClick(box.Form().OKButton, Qt::LeftButton);
+        });
 
-    window->Form().HelpAboutItem->trigger();
-
-    QVERIFY(wasModal);
+    QVERIFY(answered);
+    QVERIFY(wasActive);
     QVERIFY(about && !about->isVisible());
-    QCOMPARE(boxes.asked.size(), 0);
+    QCOMPARE(player.boxes.size(), 0);
 }
 
 void TestMainWindow::aboutBoxMadeAtFirstUseAndKept()
@@ -544,31 +508,27 @@ void TestMainWindow::aboutBoxMadeAtFirstUseAndKept()
     const auto window = ShownWindow();
     QList<QWidget*> shown;
     const auto showAndClose = [&] {
-        QTimer::singleShot(0, this, [&] {
-            auto* about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
-            if (!about && QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
-                about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
-            shown.append(about);
-            if (about)
-                QTest::mouseClick(about->Form().OKButton, Qt::LeftButton);
-        });
-        window->Form().HelpAboutItem->trigger();
+        return AnswerNextDialog<TAboutBox>([&] { window->Form().HelpAboutItem->trigger(); },
+                                           [&](TAboutBox& about) {
+                                               shown.append(&about);
+                                               QTest::mouseClick(about.Form().OKButton, Qt::LeftButton);
+                                           });
     };
-    showAndClose();
-    showAndClose();
+    QVERIFY(showAndClose());
+    QVERIFY(showAndClose());
     QCOMPARE(shown.size(), 2);
-    QVERIFY(shown.first());
     QCOMPARE(shown.last(), shown.first());
 }
 
 void TestMainWindow::exitClosesWithoutQuestion()
 {
-    const auto window = ShownWindow();
+    TScriptedPlayer player;
+    player.answer = BoxButton::No;
+    const auto window = ShownWindow(&player);
     StartGame(*window);
-    BoxRecorder boxes(BoxButton::No);
     window->Form().FileExitItem->trigger();
     QVERIFY(!window->isVisible());
-    QCOMPARE(boxes.asked.size(), 0);
+    QCOMPARE(player.boxes.size(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

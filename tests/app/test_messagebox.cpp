@@ -1,14 +1,15 @@
 #include "MessageBox.h"
+#include "ModalDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 Q_DECLARE_METATYPE(QList<BoxButton>)
 
@@ -17,19 +18,15 @@ namespace {
 enum class Action { Enter, Escape, CloseBox };
 
 // Shows the real box and, once it is up, hands it to act; act must end it.
-BoxButton ShowAndAct(const QList<BoxButton>& buttons, QPoint topLeft, const std::function<void(QMessageBox*)>& act)
+// The answer, or nothing when the box did not come up or was left open.
+std::optional<BoxButton> ShowAndAct(const QList<BoxButton>& buttons, QPoint topLeft,
+                                    const std::function<void(QMessageBox*)>& act)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(box);
-        }
-    });
-    poll->start();
-    return ShowMessageBox(nullptr, QStringLiteral("Are you sure?"), buttons, topLeft);
+    BoxButton given = BoxButton::Cancel;
+    const bool answered = AnswerNextDialog<QMessageBox>(
+        [&] { given = ShowMessageBox(nullptr, QStringLiteral("Are you sure?"), buttons, topLeft); },
+        [&](QMessageBox& box) { act(&box); });
+    return answered ? std::optional(given) : std::nullopt;
 }
 
 // The box's push buttons from left to right as shown.
@@ -60,8 +57,6 @@ private slots:
     // The new-game question is placed over the window, or centred along an axis whose coordinate is negative.
     void placedAtPointOrCentred_data();
     void placedAtPointOrCentred();
-    // Window tests answer through the hook, and clearing it brings back the real box.
-    void hookAnswersWithoutShowing();
 };
 
 void TestMessageBox::keysAndCloseBoxAnswer_data()
@@ -103,7 +98,7 @@ void TestMessageBox::keysAndCloseBoxAnswer()
     QFETCH(bool, staysOpen);
 
     bool stayedOpen = false;
-    const BoxButton given = ShowAndAct(buttons, QPoint(-1, -1), [&](QMessageBox* box) {
+    const std::optional<BoxButton> given = ShowAndAct(buttons, QPoint(-1, -1), [&](QMessageBox* box) {
         if (action == Action::Enter)
             QTest::keyClick(box, Qt::Key_Return);
         else if (action == Action::Escape)
@@ -115,7 +110,7 @@ void TestMessageBox::keysAndCloseBoxAnswer()
         if (stayedOpen)
             box->close();
     });
-    QCOMPARE(given, answer);
+    QCOMPARE(given, std::optional(answer));
     QCOMPARE(stayedOpen, staysOpen);
 }
 
@@ -141,13 +136,14 @@ void TestMessageBox::showsConfirmationWithButtonsInOrder()
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList shown;
-    ShowAndAct(buttons, QPoint(-1, -1), [&](QMessageBox* box) {
+    const std::optional<BoxButton> given = ShowAndAct(buttons, QPoint(-1, -1), [&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
         shown = ButtonTexts(box);
         box->close();
     });
+    QVERIFY(given);
     QCOMPARE(title, QStringLiteral("Confirm"));
     QCOMPARE(text, QStringLiteral("Are you sure?"));
     QCOMPARE(icon, QMessageBox::Question);
@@ -174,10 +170,10 @@ void TestMessageBox::placedAtPointOrCentred()
     QFETCH(bool, centredY);
 
     QRect frame;
-    ShowAndAct({BoxButton::Yes, BoxButton::No}, topLeft, [&](QMessageBox* box) {
+    QVERIFY(ShowAndAct({BoxButton::Yes, BoxButton::No}, topLeft, [&](QMessageBox* box) {
         frame = box->frameGeometry();
         box->close();
-    });
+    }));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(frame.isValid());
     if (centredX)
@@ -188,30 +184,6 @@ void TestMessageBox::placedAtPointOrCentred()
         QVERIFY2(qAbs(frame.center().y() - area.center().y()) <= 1, qPrintable(QString::number(frame.y())));
     else
         QCOMPARE(frame.y(), topLeft.y());
-}
-
-void TestMessageBox::hookAnswersWithoutShowing()
-{
-    QString seenText;
-    QList<BoxButton> seenButtons;
-    QPoint seenPoint;
-    SetMessageBoxHook([&](const QString& text, const QList<BoxButton>& buttons, QPoint topLeft) {
-        seenText = text;
-        seenButtons = buttons;
-        seenPoint = topLeft;
-        return BoxButton::No;
-    });
-    QCOMPARE(ShowMessageBox(nullptr, QStringLiteral("Really?"), {BoxButton::Yes, BoxButton::No}, QPoint(5, 6)),
-             BoxButton::No);
-    QCOMPARE(seenText, QStringLiteral("Really?"));
-    QCOMPARE(seenButtons, (QList<BoxButton>{BoxButton::Yes, BoxButton::No}));
-    QCOMPARE(seenPoint, QPoint(5, 6));
-
-    SetMessageBoxHook({});
-    const BoxButton real = ShowAndAct({BoxButton::Ok}, QPoint(-1, -1), [](QMessageBox* box) {
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    QCOMPARE(real, BoxButton::Ok);
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -1,5 +1,7 @@
 #include "LogoMain.h"
+#include "ModalDialogs.h"
 #include "Printing.h"
+#include "ScriptedPlayer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +20,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <climits>
@@ -106,8 +107,6 @@ class TestPrinting : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetPrintDialogHook({}); }
-
     // The image must be as large as the page allows without distortion, and
     // the rounding must not leave it a pixel short of, or beyond, the page.
     void printedRectIsLargestFitAtTopLeft_data()
@@ -179,7 +178,8 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
         QRectF printable;
-        SetPrintDialogHook([&](QPrinter& printer) {
+        TScriptedPlayer player;
+        player.choosePrinter = [&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(QPageSize::A4));
@@ -187,10 +187,10 @@ private slots:
             printer.setPageMargins(QMarginsF(10, 15, 12, 8), QPageLayout::Millimeter);
             printable = printer.pageRect(QPrinter::Point);
             return true;
-        });
+        };
         ClientArea area;
         TPrintCommand print;
-        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Printed);
+        QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Printed);
         CheckPrintedPage(pdf, printable, fullWidth);
     }
 
@@ -200,14 +200,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
-        SetPrintDialogHook([&](QPrinter& printer) {
+        TScriptedPlayer player;
+        player.choosePrinter = [&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageOrientation(QPageLayout::Portrait);
             return true;
-        });
-        TLogoAppForm window;
+        };
+        TLogoAppForm window(&player);
         window.Form().Print1->trigger();
 
         const QList<QImage> pages = PdfPages(pdf);
@@ -234,14 +235,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
-        SetPrintDialogHook([&](QPrinter& printer) {
+        TScriptedPlayer player;
+        player.choosePrinter = [&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return false;
-        });
+        };
         ClientArea area;
         TPrintCommand print;
-        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Cancelled);
+        QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Cancelled);
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -250,14 +252,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("missing-folder/window.pdf"));
-        SetPrintDialogHook([&](QPrinter& printer) {
+        TScriptedPlayer player;
+        player.choosePrinter = [&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
-        });
+        };
         ClientArea area;
         TPrintCommand print;
-        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Failed);
+        QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Failed);
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -267,7 +270,8 @@ private slots:
         QTemporaryDir dir;
         int asked = 0;
         int copiesOffered = 0;
-        SetPrintDialogHook([&](QPrinter& printer) {
+        TScriptedPlayer player;
+        player.choosePrinter = [&](QPrinter& printer) {
             if (++asked == 1) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(dir.filePath(QStringLiteral("window.pdf")));
@@ -276,11 +280,11 @@ private slots:
             }
             copiesOffered = printer.copyCount();
             return false;
-        });
+        };
         ClientArea area;
         TPrintCommand print;
-        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Printed);
-        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Cancelled);
+        QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Printed);
+        QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Cancelled);
         QCOMPARE(copiesOffered, 3);
     }
 
@@ -291,27 +295,24 @@ private slots:
         QPrinter printer;
         QStringList printers;
         QList<QRadioButton*> rangeChoices;
-        bool seen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            seen = true;
-            if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
-                for (int i = 0; i < combo->count(); ++i)
-                    printers << combo->itemText(i);
-            }
-            for (auto* radio : dialog->findChildren<QRadioButton*>()) {
-                if (radio->isVisibleTo(dialog) && radio->isEnabled() && radio->objectName() != QLatin1String("printAll")
-                    && radio->parentWidget() && radio->parentWidget()->objectName() == QLatin1String("gbPrintRange"))
-                    rangeChoices << radio;
-            }
-            dialog->reject();
-        });
-        poll.start(20);
-        QVERIFY(!AskForPrinter(printer, nullptr));
-        QVERIFY(seen);
+        bool confirmed = true;
+        const bool answered = AnswerNextDialog<QPrintDialog>(
+            [&] { confirmed = ShowPrintDialog(printer, nullptr); },
+            [&](QPrintDialog& dialog) {
+                if (auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+                    for (int i = 0; i < combo->count(); ++i)
+                        printers << combo->itemText(i);
+                }
+                for (auto* radio : dialog.findChildren<QRadioButton*>()) {
+                    if (radio->isVisibleTo(&dialog) && radio->isEnabled()
+                        && radio->objectName() != QLatin1String("printAll") && radio->parentWidget()
+                        && radio->parentWidget()->objectName() == QLatin1String("gbPrintRange"))
+                        rangeChoices << radio;
+                }
+                dialog.reject();
+            });
+        QVERIFY(answered);
+        QVERIFY(!confirmed);
         for (const QString& name : printers)
             QVERIFY2(!name.contains(QLatin1String("File"), Qt::CaseInsensitive), qPrintable(name));
         QVERIFY2(rangeChoices.isEmpty(), qPrintable(rangeChoices.value(0) ? rangeChoices.first()->text() : QString()));
@@ -335,17 +336,18 @@ private slots:
         const QDir outDir(QStringLiteral(TESSELO_CUPS_OUT));
         const QString token = QStringLiteral("tesselo-print-%1").arg(QCoreApplication::applicationPid());
         QRectF printable;
-        SetPrintDialogHook([&](QPrinter& printer) {
+        TScriptedPlayer player;
+        player.choosePrinter = [&](QPrinter& printer) {
             printer.setPrinterName(queue);
             printer.setDocName(token);
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageOrientation(QPageLayout::Portrait);
             printable = printer.pageRect(QPrinter::Point);
             return true;
-        });
+        };
         ClientArea area;
         TPrintCommand print;
-        QCOMPARE(print.Execute(nullptr, area.widget), PrintOutcome::Printed);
+        QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Printed);
 
         // The PDF is complete once it exists and the queue has no job left.
         QString pdf;

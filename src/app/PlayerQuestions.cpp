@@ -1,0 +1,19 @@
+#include "PlayerQuestions.h"
+
+#include "Printing.h"
+
+TDialogs::TDialogs(QWidget* parent)
+    : parent_(parent), files_(parent)
+{
+}
+
+BoxButton TDialogs::Ask(const QString& text, const QList<BoxButton>& buttons, QPoint topLeft)
+{
+    return ShowMessageBox(parent_, text, buttons, topLeft);
+}
+
+std::optional<QString> TDialogs::AskOpenName() { return files_.AskOpenName(); }
+
+std::optional<QString> TDialogs::AskSaveName() { return files_.AskSaveName(); }
+
+bool TDialogs::AskForPrinter(QPrinter& printer) { return ShowPrintDialog(printer, parent_); }

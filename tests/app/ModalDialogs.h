@@ -1,0 +1,46 @@
+// Answering the modal dialogs that the code under test opens, with a deadline.
+#pragma once
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Runs open, which shows a modal dialog and waits for it, and hands that
+// dialog to act once it is the active modal widget; act must close it. True
+// when act ran and the dialog was gone by the deadline. Should no Dialog come
+// up by then, or act leave it open, whatever modal widget is up is closed, so
+// the test fails within seconds instead of hanging in the dialog's loop.
+template <typename Dialog>
+bool AnswerNextDialog(const std::function<void()>& open, const std::function<void(Dialog&)>& act,
+                      int deadlineMs = 5000)
+{
+    bool acted = false;
+    bool timedOut = false;
+    const QDeadlineTimer deadline(deadlineMs);
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!acted) {
+            if (auto* dialog = qobject_cast<Dialog*>(modal)) {
+                acted = true;
+                act(*dialog);
+                return;
+            }
+        }
+        if (deadline.hasExpired() && modal) {
+            timedOut = true;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    });
+    poll.start();
+    open();
+    return acted && !timedOut;
+}

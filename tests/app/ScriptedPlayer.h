@@ -1,0 +1,40 @@
+// A player who answers every question from a script and records what was asked.
+#pragma once
+
+#include "PlayerQuestions.h"
+
+#include <QList>
+#include <QPrinter>
+
+#include <functional>
+#include <optional>
+
+struct AskedBox {
+    QString text;
+    QList<BoxButton> buttons;
+    QPoint topLeft;
+};
+
+class TScriptedPlayer final : public TPlayerQuestions {
+public:
+    BoxButton answer = BoxButton::Cancel;        // to every box
+    std::optional<QString> openName;             // nothing: cancel
+    std::optional<QString> saveName;             // nothing: cancel
+    std::function<bool(QPrinter&)> choosePrinter;  // none: cancel
+
+    QList<AskedBox> boxes;
+    int printersAsked = 0;
+
+    BoxButton Ask(const QString& text, const QList<BoxButton>& buttons, QPoint topLeft) override
+    {
+        boxes.append({text, buttons, topLeft});
+        return answer;
+    }
+    std::optional<QString> AskOpenName() override { return openName; }
+    std::optional<QString> AskSaveName() override { return saveName; }
+    bool AskForPrinter(QPrinter& printer) override
+    {
+        ++printersAsked;
+        return choosePrinter && choosePrinter(printer);
+    }
+};
