@@ -52,9 +52,8 @@ void ApplyTileFont(QWidget& control, const QFont& font, const QColor& colour)
 }  // namespace
 
 TFontDialog::TFontDialog(QWidget* parent)
-    : QDialog(parent)
+    : TFormWindow(parent)
 {
-    ui_.setupUi(this);
     ui_.FamilyList->addItems(QFontDatabase::families());
     for (int i = 0; i < ui_.ColourBox->count(); ++i)
         ui_.ColourBox->setItemIcon(i, Swatch(ColourOf(ui_.ColourBox->itemText(i))));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormWindow.h"
 #include "ui_FontDialog.h"
 
 #include <QColor>
@@ -11,13 +12,11 @@
 // a size from 8 to 20 points, bold, italic, underline, strike-out and one of
 // the sixteen basic colours. It is our own dialog, so it looks and behaves the
 // same on every desktop.
-class TFontDialog : public QDialog {
+class TFontDialog : public TFormWindow<QDialog, Ui::TFontDialog> {
     Q_OBJECT
 
 public:
     explicit TFontDialog(QWidget* parent = nullptr);
-
-    const Ui::TFontDialog& Form() const { return ui_; }
 
     // Presets every choice from font and colour. A family the screen does not
     // have selects the face that is drawn in its place; a size outside 8 to 20
@@ -32,7 +31,6 @@ public:
 private:
     void ShowSample();
 
-    Ui::TFontDialog ui_;
     bool pixelSized_ = false;
 };
 

@@ -43,11 +43,10 @@ constexpr QPoint NewGameBoxOffset(37, 520);
 }  // namespace
 
 TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
-    : QMainWindow(parent),
+    : TFormWindow(parent),
       dialogs_(player ? nullptr : std::make_unique<TDialogs>(this)),
       player_(player ? *player : *dialogs_)
 {
-    ui_.setupUi(this);
     // The client area below the menu bar has exactly the declared size; the
     // menu bar's own height depends on the style and its font.
     resize(ui_.Client->minimumSize() + QSize(0, ui_.MainMenu1->sizeHint().height()));
@@ -105,7 +104,7 @@ void TLogoAppForm::ShowState()
 
 void TLogoAppForm::showEvent(QShowEvent* event)
 {
-    QMainWindow::showEvent(event);
+    TFormWindow::showEvent(event);
     if (shown_)
         return;
     shown_ = true;
@@ -125,7 +124,7 @@ bool TLogoAppForm::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton && ui_.ScoreBox->rect().contains(mouse->position().toPoint()))
             ScoreIt();
     }
-    return QMainWindow::eventFilter(watched, event);
+    return TFormWindow::eventFilter(watched, event);
 }
 
 void TLogoAppForm::NewGame()

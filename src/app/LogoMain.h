@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "FormWindow.h"
 #include "Printing.h"
 #include "ui_LogoMain.h"
 
@@ -23,7 +24,7 @@ class TPlayerQuestions;
 // is only ever taken by the menu item showing it. This is how Ctrl+N runs
 // NewGame exactly once through NewGame1, while FileNew1 keeps its declared
 // Ctrl+N without making the key ambiguous.
-class TLogoAppForm : public QMainWindow {
+class TLogoAppForm : public TFormWindow<QMainWindow, Ui::TLogoAppForm> {
     Q_OBJECT
 
 public:
@@ -33,7 +34,6 @@ public:
     ~TLogoAppForm() override;
 
     const TGameState& Game() const { return game_; }
-    const Ui::TLogoAppForm& Form() const { return ui_; }
 
     // The one way the game changes: runs operation on it, then shows the
     // state. Returns what the operation returns.
@@ -83,7 +83,6 @@ private:
     void FileExit1Execute();
     void HelpAbout1Execute();
 
-    Ui::TLogoAppForm ui_;
     TGameState game_;
     std::unique_ptr<TDialogs> dialogs_;  // when no player was given
     TPlayerQuestions& player_;

@@ -1,7 +1,6 @@
 #include "Prefs.h"
 
 TPreferences::TPreferences(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : TFormWindow(parent, Qt::Window)
 {
-    ui_.setupUi(this);
 }

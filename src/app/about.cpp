@@ -3,10 +3,9 @@
 #include <QKeyEvent>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : TFormWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
-    ui_.setupUi(this);
     connect(ui_.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,24 +1,20 @@
 #pragma once
 
+#include "FormWindow.h"
 #include "ui_about.h"
 
 #include <QDialog>
 
 // The About window, declared in about.ui. Modal; Enter or OK closes it, Escape
 // does nothing. It opens centred the first time and where it was left after.
-class TAboutBox : public QDialog {
+class TAboutBox : public TFormWindow<QDialog, Ui::TAboutBox> {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    const Ui::TAboutBox& Form() const { return ui_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
-private:
-    Ui::TAboutBox ui_;
 };
