@@ -36,13 +36,7 @@ public:
     static constexpr int WorkingRows = 5;  // rack rows refilled from the bag
     static constexpr int BagBytes = 99;    // 98 positions and one terminator
 
-    // Both grids are stored column by column, as the saved game lays them out:
-    // cell (c, r) of a grid with h rows is element c * h + r.
-    static constexpr int BoardIndex(int c, int r) { return c * BoardSize + r; }
-    static constexpr int RackIndex(int c, int r) { return c * RackRows + r; }
-    static bool OnBoard(int c, int r) { return c >= 0 && c < BoardSize && r >= 0 && r < BoardSize; }
-    static bool OnRack(int c, int r) { return c >= 0 && c < RackColumns && r >= 0 && r < RackRows; }
-
+    // Both grids column by column (see CellIndex); read and write cells through Board and RackCell.
     std::array<CellText, BoardSize * BoardSize> GameBoard{};
     std::array<CellText, RackColumns * RackRows> Rack{};
     CellText MovingTile = Blank;
@@ -54,10 +48,10 @@ public:
     std::string TilesLeftText = "100";
     std::string LettersText = " ";
 
-    CellText& Board(int c, int r) { return GameBoard[BoardIndex(c, r)]; }
-    const CellText& Board(int c, int r) const { return GameBoard[BoardIndex(c, r)]; }
-    CellText& RackCell(int c, int r) { return Rack[RackIndex(c, r)]; }
-    const CellText& RackCell(int c, int r) const { return Rack[RackIndex(c, r)]; }
+    CellText& Board(int c, int r) { return GameBoard[CellIndex(c, r, BoardSize)]; }
+    const CellText& Board(int c, int r) const { return GameBoard[CellIndex(c, r, BoardSize)]; }
+    CellText& RackCell(int c, int r) { return Rack[CellIndex(c, r, RackRows)]; }
+    const CellText& RackCell(int c, int r) const { return Rack[CellIndex(c, r, RackRows)]; }
 
     // The bag's bytes up to the first zero byte, or all 99 when none is zero.
     std::string BagText() const;
@@ -96,6 +90,12 @@ public:
     Refusal MoveRight();
 
 private:
+    // Both grids are stored column by column, as the saved game lays them out:
+    // cell (c, r) of a grid with `rows` rows is element c * rows + r.
+    static constexpr int CellIndex(int c, int r, int rows) { return c * rows + r; }
+    static bool OnBoard(int c, int r) { return c >= 0 && c < BoardSize && r >= 0 && r < BoardSize; }
+    static bool OnRack(int c, int r) { return c >= 0 && c < RackColumns && r >= 0 && r < RackRows; }
+
     Refusal Shift(int dc, int dr, Refusal refusal);
     void Transfer(MouseButton button, CellText& cell);
 
