@@ -233,8 +233,17 @@ void TileGrid::focusInEvent(QFocusEvent* event)
 {
     update(cellRect(currentColumn_, currentRow_));
     QWidget::focusInEvent(event);
-    // After the grid's own focus event, so a screen reader lands on the cell.
-    notifyAccessible(QAccessible::Focus, currentColumn_, currentRow_);
+    // Qt reports the grid itself as focused after this handler; the current
+    // cell follows once that is done, so a screen reader lands on the cell.
+    if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus())
+                    notifyAccessible(QAccessible::Focus, currentColumn_, currentRow_);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TileGrid::focusOutEvent(QFocusEvent* event)

@@ -11,13 +11,14 @@
 
 namespace {
 
-class GridAccessible;
+int liveCells = 0;
 
 // One cell of a grid. It is no QObject: the table makes it when asked for it,
 // registers it with Qt's cache and deletes it with itself.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(TileGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) {}
+    CellAccessible(TileGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) { ++liveCells; }
+    ~CellAccessible() override { --liveCells; }
 
     bool isValid() const override
     {
@@ -201,3 +202,5 @@ void InstallTileGridAccessibility()
     }();
     (void)installed;
 }
+
+int LiveTileCellInterfaces() { return liveCells; }

@@ -5,8 +5,14 @@
 // (SpokenTileName). The grid's current cell is the table's selected cell and,
 // while the grid has the keyboard focus, its focused one.
 //
-// The interfaces are made by Qt on demand, when an assistive technology (or a
-// test) first asks for them; installing the factory makes nothing.
+// The interfaces are made by Qt on demand; installing the factory makes
+// nothing. Qt makes a grid's own interface as soon as anything about it is
+// reported (its declared name being set is enough), which costs one small
+// object; the cells, one interface each, are made only when an assistive
+// technology (or a test) asks for them, and go with their grid's interface.
 
 // Installs the factory for TileGrid once per process; further calls do nothing.
 void InstallTileGridAccessibility();
+
+// How many cell interfaces exist in this process.
+int LiveTileCellInterfaces();
