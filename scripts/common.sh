@@ -14,6 +14,9 @@ TESSELO_TEST_PACKAGES=(
     clang libclang-rt-14-dev
     libbenchmark-dev valgrind
     desktop-file-utils appstream dpkg-dev file
+    # accessibility: Qt's platform headers for the in-process test, and the
+    # bus, its client and a key sender for the test through the real bus
+    qt6-base-private-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool
 )
 
 as_root() {

@@ -3,6 +3,7 @@
 #include "FileCommands.h"
 #include "FontDialog.h"
 #include "PlayerQuestions.h"
+#include "TileText.h"
 #include "about.h"
 
 #include <QMouseEvent>
@@ -17,12 +18,6 @@ namespace {
 QString ToText(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A button caption turns '&' into a mnemonic; a tile shows it literally.
-QString ToCaption(const std::string& text)
-{
-    return ToText(text).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 MouseButton ToGameButton(Qt::MouseButton button)
@@ -79,6 +74,12 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
 
     ui_.GameBoard->setFocus();
     ShowState();
+
+    // Ctrl+arrow keys click the arrow buttons, refusals included.
+    connect(ui_.MoveUpKey, &QAction::triggered, ui_.UpButton, &QAbstractButton::click);
+    connect(ui_.MoveDownKey, &QAction::triggered, ui_.DownButton, &QAbstractButton::click);
+    connect(ui_.MoveLeftKey, &QAction::triggered, ui_.LeftButton, &QAbstractButton::click);
+    connect(ui_.MoveRightKey, &QAction::triggered, ui_.RightButton, &QAbstractButton::click);
 }
 
 TLogoAppForm::~TLogoAppForm() = default;
@@ -91,7 +92,11 @@ void TLogoAppForm::ShowState()
     for (int c = 0; c < TGameState::RackColumns; ++c)
         for (int r = 0; r < TGameState::RackRows; ++r)
             ui_.Rack->setCellText(c, r, ToText(game_.RackCell(c, r)));
-    ui_.MovingTile->setText(ToCaption(game_.MovingTile));
+    const QString inHand = ToText(game_.MovingTile);
+    ui_.MovingTile->setText(TileCaption(inHand, ui_.MovingTile->font()));
+    const QString handName = tr("Tile in hand: %1").arg(SpokenTileName(inHand));
+    if (ui_.MovingTile->accessibleName() != handName)
+        ui_.MovingTile->setAccessibleName(handName);
     ui_.ScoreBox->setText(ToText(game_.ScoreText));
     const QString tilesLeft = ToText(game_.TilesLeftText);
     if (ui_.TilesLeft->text() != tilesLeft) {

@@ -1,6 +1,8 @@
 #include "TileGrid.h"
 
 #include "Colours.h"
+#include "TileGridAccessible.h"
+#include "TileText.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@ TileGrid::TileGrid(QWidget* parent)
 {
     texts_.resize(1);
     setFocusPolicy(Qt::StrongFocus);
+    InstallTileGridAccessibility();
 }
 
 void TileGrid::resizeCells(int columns, int rows)
@@ -33,6 +36,10 @@ void TileGrid::resizeCells(int columns, int rows)
     rows_ = rows;
     currentColumn_ = std::min(currentColumn_, columns_ - 1);
     currentRow_ = std::min(currentRow_, rows_ - 1);
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    }
     updateGeometry();
     update();
 }
@@ -64,6 +71,7 @@ void TileGrid::setCellText(int column, int row, const QString& text)
         return;
     texts_[index(column, row)] = text;
     update(cellRect(column, row));
+    notifyAccessible(QAccessible::NameChanged, column, row);
 }
 
 void TileGrid::setCurrentCell(int column, int row)
@@ -74,6 +82,20 @@ void TileGrid::setCurrentCell(int column, int row)
     currentColumn_ = column;
     currentRow_ = row;
     update(cellRect(currentColumn_, currentRow_));
+    notifyAccessible(QAccessible::Selection, column, row);
+    if (hasFocus())
+        notifyAccessible(QAccessible::Focus, column, row);
+}
+
+// Built only while an assistive technology listens: making the event makes
+// the grid's accessible interface.
+void TileGrid::notifyAccessible(QAccessible::Event type, int column, int row)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(cellIndex(column, row));
+    QAccessible::updateAccessibility(&event);
 }
 
 QPoint TileGrid::cellAt(QPoint pos) const
@@ -96,22 +118,6 @@ QSize TileGrid::sizeHint() const
 QRect TileGrid::cellRect(int column, int row) const
 {
     return QRect(FrameWidth + column * Pitch, FrameWidth + row * Pitch, CellSize, CellSize);
-}
-
-// Drops every character the widget's font has no glyph for, and control
-// characters, so that such a character leaves its cell empty instead of
-// showing a replacement box.
-QString TileGrid::showable(const QString& text, const QRawFont& raw)
-{
-    QString shown;
-    for (const QChar ch : text) {
-        if (ch.category() == QChar::Other_Control || ch.isNonCharacter() || ch.isSurrogate())
-            continue;
-        if (ch != u' ' && raw.isValid() && !raw.supportsCharacter(ch))
-            continue;
-        shown += ch;
-    }
-    return shown;
 }
 
 void TileGrid::paintFrame(QPainter& painter) const
@@ -166,7 +172,7 @@ void TileGrid::paintEvent(QPaintEvent*)
             const QString& cellText = texts_[index(c, r)];
             if (!cellText.isEmpty() && !raw)
                 raw = QRawFont::fromFont(font());
-            const QString text = cellText.isEmpty() ? QString() : showable(cellText, *raw);
+            const QString text = cellText.isEmpty() ? QString() : ShownTileText(cellText, *raw);
             if (!text.isEmpty()) {
                 painter.setPen(textColour);
                 painter.drawText(cell, Qt::AlignCenter, text);
@@ -210,6 +216,14 @@ void TileGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End: column = columns_ - 1; break;
     case Qt::Key_PageUp: row = 0; break;
     case Qt::Key_PageDown: row = rows_ - 1; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key presses once.
+        if (!event->isAutoRepeat())
+            emit cellPressed(event->key() == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton, currentColumn_,
+                             currentRow_);
+        return;
     default: QWidget::keyPressEvent(event); return;
     }
     setCurrentCell(column, row);
@@ -219,6 +233,17 @@ void TileGrid::focusInEvent(QFocusEvent* event)
 {
     update(cellRect(currentColumn_, currentRow_));
     QWidget::focusInEvent(event);
+    // Qt reports the grid itself as focused after this handler; the current
+    // cell follows once that is done, so a screen reader lands on the cell.
+    if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus())
+                    notifyAccessible(QAccessible::Focus, currentColumn_, currentRow_);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TileGrid::focusOutEvent(QFocusEvent* event)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
 class QPainter;
-class QRawFont;
 
 // A grid of equal square cells that shows one text per cell, drawn by us so
 // that its pixel geometry is exact: a 2-pixel sunken frame, then cells of
@@ -24,7 +24,12 @@ class QRawFont;
 // integer device pixel ratio.
 //
 // Keys move the current cell: arrows by one cell, Home / End to the first / last
-// column of the row, Page Up / Page Down to the first / last row.
+// column of the row, Page Up / Page Down to the first / last row. Space presses
+// the current cell as the left button does, Enter and Return as the right one.
+//
+// For screen readers the grid is a table (TileGridAccessible.h): a changed
+// cell text, a new current cell and the focus coming in are reported to it,
+// and only while an assistive technology is active.
 class TileGrid : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount)
@@ -63,6 +68,11 @@ public:
     // Ignores a cell outside the grid.
     void setCurrentCell(int column, int row);
 
+    // Where a cell lies in widget coordinates, without its grid lines.
+    QRect cellRect(int column, int row) const;
+    // A cell's index among the grid's accessible children: row by row.
+    int cellIndex(int column, int row) const { return row * columns_ + column; }
+
     // The cell under a point in widget coordinates: inside the frame, column c
     // covers x = 34c to 34c + 33 (the grid line counts with the cell to its
     // left), rows likewise. A point under no cell gives (-1, -1).
@@ -73,7 +83,8 @@ public:
 
 signals:
     // Every mouse press, each press of a double-click included, after the grid
-    // has taken the focus and (left button only) made the cell current.
+    // has taken the focus and (left button only) made the cell current; and
+    // Space (left) or Enter / Return (right) on the current cell.
     void cellPressed(Qt::MouseButton button, int column, int row);
 
 protected:
@@ -91,8 +102,7 @@ private:
         return column >= 0 && column < columns_ && row >= 0 && row < rows_;
     }
     void resizeCells(int columns, int rows);
-    QRect cellRect(int column, int row) const;
-    static QString showable(const QString& text, const QRawFont& raw);
+    void notifyAccessible(QAccessible::Event type, int column, int row);
     void paintFrame(QPainter& painter) const;
 
     int columns_ = 1;

@@ -1,0 +1,206 @@
+#include "TileGridAccessible.h"
+
+#include "TileGrid.h"
+#include "TileText.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+int liveCells = 0;
+
+// One cell of a grid. It is no QObject: the table makes it when asked for it,
+// registers it with Qt's cache and deletes it with itself.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(TileGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) { ++liveCells; }
+    ~CellAccessible() override { --liveCells; }
+
+    bool isValid() const override
+    {
+        return grid_ && column_ < grid_->columnCount() && row_ < grid_->rowCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        const QAccessibleInterface* grid = table();
+        return grid ? grid->window() : nullptr;
+    }
+
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return table(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return SpokenTileName(grid_->cellText(column_, row_));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect cell = grid_->cellRect(column_, row_);
+        return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = isSelected();
+        state.focused = state.selected && grid_->hasFocus();
+        state.invisible = !grid_->isVisible();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override
+    {
+        return grid_ && grid_->currentColumn() == column_ && grid_->currentRow() == row_;
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+
+    const TileGrid* grid() const { return grid_.data(); }
+
+private:
+    QPointer<TileGrid> grid_;
+    int column_;
+    int row_;
+};
+
+// The grid itself: a table with no headers whose one selected cell is the
+// current cell. Name and description come from the widget's accessible name
+// and hint.
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit GridAccessible(TileGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return grid()->columnCount() * grid()->rowCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / grid()->columnCount(), index % grid()->columnCount());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* cell = dynamic_cast<const CellAccessible*>(child);
+        if (!cell || cell->grid() != grid() || !cell->isValid())
+            return -1;
+        return grid()->cellIndex(cell->columnIndex(), cell->rowIndex());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint cell = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
+        return cell.x() < 0 ? nullptr : cellAt(cell.y(), cell.x());
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return grid()->hasFocus() ? currentCell() : nullptr;
+    }
+
+    // QAccessibleTableInterface
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        TileGrid* g = grid();
+        if (column < 0 || column >= g->columnCount() || row < 0 || row >= g->rowCount())
+            return nullptr;
+        const int index = g->cellIndex(column, row);
+        if (const QAccessible::Id id = cells_.value(index)) {
+            if (QAccessibleInterface* cell = QAccessible::accessibleInterface(id))
+                return cell;
+        }
+        auto* cell = new CellAccessible(g, column, row);
+        cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    int selectedCellCount() const override { return 1; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {currentCell()}; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return grid()->columnCount(); }
+    int rowCount() const override { return grid()->rowCount(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // The grid was resized: cells are made anew for the new size.
+    void modelChange(QAccessibleTableModelChangeEvent*) override { clearCells(); }
+
+protected:
+    ~GridAccessible() override { clearCells(); }
+
+private:
+    TileGrid* grid() const { return static_cast<TileGrid*>(widget()); }
+    QAccessibleInterface* currentCell() const { return cellAt(grid()->currentRow(), grid()->currentColumn()); }
+    void clearCells()
+    {
+        const auto cells = std::exchange(cells_, {});
+        for (const QAccessible::Id id : cells)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    mutable QHash<int, QAccessible::Id> cells_;
+};
+
+QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TileGrid") && object && object->isWidgetType())
+        return new GridAccessible(static_cast<TileGrid*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallTileGridAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&MakeGridAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+int LiveTileCellInterfaces() { return liveCells; }

@@ -1,0 +1,18 @@
+#pragma once
+
+// Screen-reader access to TileGrid: each grid is a table whose row and column
+// are the grid's, and each cell a table cell named by what it shows
+// (SpokenTileName). The grid's current cell is the table's selected cell and,
+// while the grid has the keyboard focus, its focused one.
+//
+// The interfaces are made by Qt on demand; installing the factory makes
+// nothing. Qt makes a grid's own interface as soon as anything about it is
+// reported (its declared name being set is enough), which costs one small
+// object; the cells, one interface each, are made only when an assistive
+// technology (or a test) asks for them, and go with their grid's interface.
+
+// Installs the factory for TileGrid once per process; further calls do nothing.
+void InstallTileGridAccessibility();
+
+// How many cell interfaces exist in this process.
+int LiveTileCellInterfaces();

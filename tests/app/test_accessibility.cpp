@@ -1,0 +1,551 @@
+// What a screen reader learns from the main window, and playing by keys alone.
+// Accessibility is switched on inside this process, as a screen reader would
+// switch it on, and an update handler records the events the window sends.
+#include "GameFixtures.h"
+#include "LogoMain.h"
+#include "ScriptedPlayer.h"
+#include "TileGridAccessible.h"
+#include "TileText.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace {
+
+struct SentEvent {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+};
+
+QList<SentEvent>& SentEvents()
+{
+    static QList<SentEvent> events;
+    return events;
+}
+
+void RecordEvent(QAccessibleEvent* event)
+{
+    SentEvents().append({event->type(), event->object(), event->child()});
+}
+
+QList<SentEvent> EventsOf(QAccessible::Event type, const QObject* object)
+{
+    QList<SentEvent> found;
+    for (const SentEvent& event : SentEvents())
+        if (event.type == type && event.object == object)
+            found.append(event);
+    return found;
+}
+
+QPlatformAccessibility* PlatformAccessibility()
+{
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    return integration ? integration->accessibility() : nullptr;
+}
+
+std::unique_ptr<TLogoAppForm> ShownWindow(TPlayerQuestions* player = nullptr)
+{
+    auto window = std::make_unique<TLogoAppForm>(player);
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+QAccessibleInterface* Interface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+QAccessibleTableInterface* Table(TileGrid* grid)
+{
+    QAccessibleInterface* iface = Interface(grid);
+    return iface ? iface->tableInterface() : nullptr;
+}
+
+QPoint CellCentre(int column, int row)
+{
+    return QPoint(TileGrid::FrameWidth + TileGrid::Pitch * column + 16, TileGrid::FrameWidth + TileGrid::Pitch * row + 16);
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    // A screen reader finds each grid as a table of the game's rows and columns, named and described.
+    void gridsAreTablesOfTheirSize_data();
+    void gridsAreTablesOfTheirSize();
+    // A table's row is the game's row: a transposed table would read the board sideways.
+    void tableCellIsTheGameCell();
+    // Each cell says what it shows, in the words a screen reader speaks.
+    void cellNamesSayWhatTheCellShows_data();
+    void cellNamesSayWhatTheCellShows();
+    // A changed cell is announced; an unchanged one is not.
+    void changedCellSendsNameChanged();
+    // The hand's name follows the tile in it, and the change is announced.
+    void handNameFollowsTheTileInHand();
+    // The hand's caption follows the grids' rule: a control byte is not drawn as a line break.
+    void handCaptionShowsWhatGridsShow_data();
+    void handCaptionShowsWhatGridsShow();
+    // Moving the current cell, by key or by press, moves the screen reader to the new cell.
+    void currentCellMoveSendsFocusToCell_data();
+    void currentCellMoveSendsFocusToCell();
+    // Tabbing into a grid lands the screen reader on its current cell.
+    void focusEnteringGridFocusesCurrentCell();
+    // Every control without text of its own has a name, and the figures are read with their labels.
+    void controlsHaveNames_data();
+    void controlsHaveNames();
+    void figuresAreLabelledByTheirLabels_data();
+    void figuresAreLabelledByTheirLabels();
+    // Space, Enter, Return and Ctrl+arrows do exactly what the matching press or click does.
+    void keysActAsPresses_data();
+    void keysActAsPresses();
+    // With no assistive technology, no grid interface is made at all.
+    void nothingMadeWhileNoAssistiveTechnology();
+
+private:
+    QAccessible::UpdateHandler previousHandler_ = nullptr;
+};
+
+void TestAccessibility::initTestCase()
+{
+    QPlatformAccessibility* accessibility = PlatformAccessibility();
+    if (!accessibility)
+        QSKIP("this platform offers no accessibility");
+    accessibility->setActive(true);
+    previousHandler_ = QAccessible::installUpdateHandler(&RecordEvent);
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(previousHandler_);
+    if (QPlatformAccessibility* accessibility = PlatformAccessibility())
+        accessibility->setActive(false);
+}
+
+void TestAccessibility::init() { SentEvents().clear(); }
+
+void TestAccessibility::gridsAreTablesOfTheirSize_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("board") << "GameBoard" << "Board" << 16 << 16
+                           << "Playing board. Right click to place a letter from the temporary storage";
+    QTest::newRow("rack") << "Rack" << "Rack" << 6 << 2
+                          << "Working tiles, Left click to select a letter for the temporary storage";
+}
+
+void TestAccessibility::gridsAreTablesOfTheirSize()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(QString, description);
+    TLogoAppForm window;
+    auto* widget = window.findChild<TileGrid*>(grid);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = Interface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), rows);
+    QCOMPARE(table->columnCount(), columns);
+    QCOMPARE(iface->childCount(), rows * columns);
+    QVERIFY(!table->cellAt(rows, 0));
+    QVERIFY(!table->cellAt(0, columns));
+    QVERIFY(!iface->child(rows * columns));
+    // Every child is a cell that knows its place, its table, and its index.
+    for (int index = 0; index < rows * columns; ++index) {
+        QAccessibleInterface* cell = iface->child(index);
+        QVERIFY(cell);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        QVERIFY(place);
+        QCOMPARE(table->cellAt(place->rowIndex(), place->columnIndex()), cell);
+        QCOMPARE(iface->indexOfChild(cell), index);
+        QCOMPARE(cell->parent(), iface);
+        QCOMPARE(place->table(), iface);
+    }
+}
+
+void TestAccessibility::tableCellIsTheGameCell()
+{
+    TLogoAppForm window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Apply([](TGameState& g) {
+        g.Board(7, 8) = "q";
+        g.RackCell(1, 4) = "z";
+    });
+    QAccessibleTableInterface* board = Table(window.Form().GameBoard);
+    QAccessibleTableInterface* rack = Table(window.Form().Rack);
+    QVERIFY(board && rack);
+    QAccessibleInterface* q = board->cellAt(8, 7);
+    QCOMPARE(q->text(QAccessible::Name), QStringLiteral("q"));
+    QCOMPARE(q->tableCellInterface()->rowIndex(), 8);
+    QCOMPARE(q->tableCellInterface()->columnIndex(), 7);
+    QCOMPARE(board->cellAt(7, 8)->text(QAccessible::Name), QStringLiteral("empty"));
+    QCOMPARE(rack->cellAt(4, 1)->text(QAccessible::Name), QStringLiteral("z"));
+    // The cell lies where the grid draws it on the screen.
+    const QRect drawn(window.Form().GameBoard->mapToGlobal(CellCentre(7, 8) - QPoint(16, 16)), QSize(32, 32));
+    QCOMPARE(q->rect(), drawn);
+    QCOMPARE(Interface(window.Form().GameBoard)->childAt(drawn.center().x(), drawn.center().y()), q);
+}
+
+void TestAccessibility::cellNamesSayWhatTheCellShows_data()
+{
+    QTest::addColumn<QByteArray>("tile");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letter") << QByteArray("q") << "q";
+    QTest::newRow("star") << QByteArray("*") << "star";
+    QTest::newRow("blank") << QByteArray(" ") << "empty";
+    QTest::newRow("untouched cell") << QByteArray() << "empty";
+    QTest::newRow("line feed from a file") << QByteArray("\n") << "empty";
+    QTest::newRow("ampersand") << QByteArray("&") << "&";
+    QTest::newRow("latin-1 byte") << QByteArray("\xe9") << QString(QChar(0xe9));
+}
+
+void TestAccessibility::cellNamesSayWhatTheCellShows()
+{
+    QFETCH(QByteArray, tile);
+    QFETCH(QString, name);
+    TLogoAppForm window;
+    window.Apply([&](TGameState& g) {
+        g.StartNewGame(1234);
+        g.Board(3, 12) = tile.toStdString();
+        g.RackCell(0, 2) = tile.toStdString();
+    });
+    QCOMPARE(Table(window.Form().GameBoard)->cellAt(12, 3)->text(QAccessible::Name), name);
+    QCOMPARE(Table(window.Form().Rack)->cellAt(2, 0)->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::changedCellSendsNameChanged()
+{
+    TLogoAppForm window;
+    window.Apply([](TGameState& g) { g.StartNewGame(1234); });
+    TileGrid* board = window.Form().GameBoard;
+    QAccessibleInterface* cell = Table(board)->cellAt(9, 4);
+    SentEvents().clear();
+
+    window.Apply([](TGameState& g) { g.Board(4, 9) = "k"; });
+
+    const QList<SentEvent> named = EventsOf(QAccessible::NameChanged, board);
+    QCOMPARE(named.size(), 1);
+    QCOMPARE(named[0].child, board->cellIndex(4, 9));
+    QCOMPARE(Interface(board)->child(named[0].child), cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("k"));
+    QVERIFY(EventsOf(QAccessible::NameChanged, window.Form().Rack).isEmpty());
+}
+
+void TestAccessibility::handNameFollowsTheTileInHand()
+{
+    auto window = ShownWindow();
+    const auto& ui = window->Form();
+    window->Apply([](TGameState& g) {
+        g.StartNewGame(1234);
+        g.RackCell(1, 3) = "q";
+    });
+    QCOMPARE(Interface(ui.MovingTile)->text(QAccessible::Name), QStringLiteral("Tile in hand: empty"));
+    SentEvents().clear();
+
+    QTest::mouseClick(ui.Rack, Qt::LeftButton, {}, CellCentre(1, 3));
+
+    QCOMPARE(window->Game().MovingTile, "q");
+    QCOMPARE(Interface(ui.MovingTile)->text(QAccessible::Name), QStringLiteral("Tile in hand: q"));
+    QVERIFY(!EventsOf(QAccessible::NameChanged, ui.MovingTile).isEmpty());
+
+    window->Apply([](TGameState& g) { g.MovingTile = "*"; });
+    QCOMPARE(Interface(ui.MovingTile)->text(QAccessible::Name), QStringLiteral("Tile in hand: star"));
+}
+
+void TestAccessibility::handCaptionShowsWhatGridsShow_data()
+{
+    QTest::addColumn<QByteArray>("tile");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letter") << QByteArray("q") << "q" << "Tile in hand: q";
+    QTest::newRow("blank") << QByteArray(" ") << " " << "Tile in hand: empty";
+    QTest::newRow("line feed") << QByteArray("\n") << "" << "Tile in hand: empty";
+    QTest::newRow("escape") << QByteArray("\x1b") << "" << "Tile in hand: empty";
+    QTest::newRow("ampersand") << QByteArray("&") << "&&" << "Tile in hand: &";
+}
+
+void TestAccessibility::handCaptionShowsWhatGridsShow()
+{
+    QFETCH(QByteArray, tile);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    TLogoAppForm window;
+    window.Apply([&](TGameState& g) { g.MovingTile = tile.toStdString(); });
+    QCOMPARE(window.Form().MovingTile->text(), caption);
+    QCOMPARE(window.Form().MovingTile->accessibleName(), name);
+}
+
+void TestAccessibility::currentCellMoveSendsFocusToCell_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QPoint>("target");
+    QTest::newRow("board, Right key") << "GameBoard" << "key" << QPoint(1, 0);
+    QTest::newRow("board, left press") << "GameBoard" << "press" << QPoint(7, 8);
+    QTest::newRow("rack, Down key") << "Rack" << "key" << QPoint(0, 1);
+    QTest::newRow("rack, left press") << "Rack" << "press" << QPoint(1, 5);
+}
+
+void TestAccessibility::currentCellMoveSendsFocusToCell()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, how);
+    QFETCH(QPoint, target);
+    auto window = ShownWindow();
+    auto* widget = window->findChild<TileGrid*>(grid);
+    widget->setFocus();
+    QVERIFY(widget->hasFocus());
+    SentEvents().clear();
+
+    if (how == "key")
+        QTest::keyClick(widget, target.x() > 0 ? Qt::Key_Right : Qt::Key_Down);
+    else
+        QTest::mouseClick(widget, Qt::LeftButton, {}, CellCentre(target.x(), target.y()));
+
+    QCOMPARE(QPoint(widget->currentColumn(), widget->currentRow()), target);
+    const QList<SentEvent> focus = EventsOf(QAccessible::Focus, widget);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last().child, widget->cellIndex(target.x(), target.y()));
+    QAccessibleInterface* cell = Table(widget)->cellAt(target.y(), target.x());
+    QCOMPARE(Interface(widget)->focusChild(), cell);
+    QVERIFY(cell->state().focused);
+    QVERIFY(cell->state().selected);
+    QCOMPARE(Table(widget)->selectedCells(), QList<QAccessibleInterface*>{cell});
+    QVERIFY(!Table(widget)->cellAt(0, 0)->state().selected);
+}
+
+void TestAccessibility::focusEnteringGridFocusesCurrentCell()
+{
+    auto window = ShownWindow();
+    const auto& ui = window->Form();
+    ui.Rack->setCurrentCell(1, 2);
+    ui.MovingTile->setFocus();
+    SentEvents().clear();
+
+    QTest::keyClick(ui.MovingTile, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+
+    QVERIFY(ui.Rack->hasFocus());
+    const QList<SentEvent> focus = EventsOf(QAccessible::Focus, ui.Rack);
+    QVERIFY(!focus.isEmpty());
+    QCOMPARE(focus.last().child, ui.Rack->cellIndex(1, 2));
+    QVERIFY(!Table(ui.GameBoard)->cellAt(0, 0)->state().focused);
+}
+
+void TestAccessibility::controlsHaveNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("up") << "UpButton" << "Move up";
+    QTest::newRow("down") << "DownButton" << "Move down";
+    QTest::newRow("left") << "LeftButton" << "Move left";
+    QTest::newRow("right") << "RightButton" << "Move right";
+    QTest::newRow("hand") << "MovingTile" << "Tile in hand: empty";
+    QTest::newRow("board") << "GameBoard" << "Board";
+    QTest::newRow("rack") << "Rack" << "Rack";
+}
+
+void TestAccessibility::controlsHaveNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    TLogoAppForm window;
+    auto* widget = window.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(Interface(widget)->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::figuresAreLabelledByTheirLabels_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("score") << "ScoreBox" << "Score";
+    QTest::newRow("tiles left") << "TilesLeft" << "Tiles Left";
+}
+
+void TestAccessibility::figuresAreLabelledByTheirLabels()
+{
+    QFETCH(QString, figure);
+    QFETCH(QString, label);
+    TLogoAppForm window;
+    QAccessibleInterface* iface = Interface(window.findChild<QWidget*>(figure));
+    QVERIFY(iface);
+    QStringList labels;
+    for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+        labels.append(other->text(QAccessible::Name));
+    QCOMPARE(labels, QStringList{label});
+}
+
+void TestAccessibility::keysActAsPresses_data()
+{
+    // A key on the focused control against what a mouse does to the same game.
+    QTest::addColumn<QString>("focus");        // the grid (or "board" for window keys) that has the focus
+    QTest::addColumn<QPoint>("current");       // its current cell
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("mouse");         // "left", "right" on the current cell, or an arrow button
+    QTest::addColumn<QByteArray>("hand");
+    QTest::addColumn<QPoint>("edgeTile");      // a board tile placed before, (-1, -1) for none
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<bool>("refused");
+
+    const QPoint none(-1, -1);
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    QTest::newRow("Space picks up from the rack")
+        << "Rack" << QPoint(1, 2) << int(Qt::Key_Space) << plain << "left" << QByteArray(" ") << none << true << false;
+    QTest::newRow("Space with a full hand does nothing")
+        << "Rack" << QPoint(1, 2) << int(Qt::Key_Space) << plain << "left" << QByteArray("q") << none << false << false;
+    QTest::newRow("Space picks up from the board")
+        << "GameBoard" << QPoint(6, 6) << int(Qt::Key_Space) << plain << "left" << QByteArray(" ") << QPoint(6, 6)
+        << true << false;
+    QTest::newRow("Enter puts down on the board")
+        << "GameBoard" << QPoint(7, 8) << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "right"
+        << QByteArray("q") << none << true << false;
+    QTest::newRow("Return puts down on the board")
+        << "GameBoard" << QPoint(0, 15) << int(Qt::Key_Return) << plain << "right" << QByteArray("q") << none << true
+        << false;
+    QTest::newRow("Return on a rack letter does nothing")
+        << "Rack" << QPoint(0, 0) << int(Qt::Key_Return) << plain << "right" << QByteArray("q") << none << false
+        << false;
+    QTest::newRow("Return on a star slot does nothing")
+        << "Rack" << QPoint(1, 5) << int(Qt::Key_Return) << plain << "right" << QByteArray("q") << none << false
+        << false;
+    QTest::newRow("Ctrl+Up shifts up") << "GameBoard" << QPoint(3, 3) << int(Qt::Key_Up) << ctrl << "UpButton"
+                                       << QByteArray(" ") << QPoint(5, 5) << true << false;
+    QTest::newRow("Ctrl+Down shifts down") << "GameBoard" << QPoint(3, 3) << int(Qt::Key_Down) << ctrl
+                                           << "DownButton" << QByteArray(" ") << QPoint(5, 5) << true << false;
+    QTest::newRow("Ctrl+Left shifts left") << "Rack" << QPoint(1, 1) << int(Qt::Key_Left) << ctrl << "LeftButton"
+                                           << QByteArray(" ") << QPoint(5, 5) << true << false;
+    QTest::newRow("Ctrl+Right shifts right") << "GameBoard" << QPoint(3, 3) << int(Qt::Key_Right) << ctrl
+                                             << "RightButton" << QByteArray(" ") << QPoint(5, 5) << true << false;
+    QTest::newRow("Ctrl+Up refused at the top row") << "GameBoard" << QPoint(3, 3) << int(Qt::Key_Up) << ctrl
+                                                    << "UpButton" << QByteArray(" ") << QPoint(9, 0) << false << true;
+    QTest::newRow("Ctrl+Right refused at the right column")
+        << "Rack" << QPoint(0, 0) << int(Qt::Key_Right) << ctrl << "RightButton" << QByteArray(" ") << QPoint(15, 2)
+        << false << true;
+}
+
+void TestAccessibility::keysActAsPresses()
+{
+    QFETCH(QString, focus);
+    QFETCH(QPoint, current);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, mouse);
+    QFETCH(QByteArray, hand);
+    QFETCH(QPoint, edgeTile);
+    QFETCH(bool, changes);
+    QFETCH(bool, refused);
+
+    // Both windows hold the same game; one is played by key, the other by mouse.
+    const auto prepare = [&](TLogoAppForm& window) {
+        window.Apply([&](TGameState& g) {
+            g.StartNewGame(1234);
+            g.MovingTile = hand.toStdString();
+            if (edgeTile.x() >= 0)
+                g.Board(edgeTile.x(), edgeTile.y()) = "w";
+        });
+    };
+
+    TScriptedPlayer keyPlayer;
+    keyPlayer.answer = BoxButton::Ok;
+    TGameState byKey;
+    {
+        auto window = ShownWindow(&keyPlayer);
+        prepare(*window);
+        auto* grid = window->findChild<TileGrid*>(focus);
+        grid->setCurrentCell(current.x(), current.y());
+        grid->setFocus();
+        const auto before = Snapshot(window->Game());
+        QTest::keyClick(grid, Qt::Key(key), modifiers);
+        byKey = window->Game();
+        QCOMPARE(Snapshot(byKey) != before, changes);
+        // A key that acts never moves the current cell.
+        QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), current);
+    }
+
+    TScriptedPlayer mousePlayer;
+    mousePlayer.answer = BoxButton::Ok;
+    TGameState byMouse;
+    {
+        auto window = ShownWindow(&mousePlayer);
+        prepare(*window);
+        if (mouse == "left" || mouse == "right")
+            QTest::mouseClick(window->findChild<TileGrid*>(focus), mouse == "left" ? Qt::LeftButton : Qt::RightButton,
+                              {}, CellCentre(current.x(), current.y()));
+        else
+            QTest::mouseClick(window->findChild<QPushButton*>(mouse), Qt::LeftButton);
+        byMouse = window->Game();
+    }
+
+    QCOMPARE(Snapshot(byKey), Snapshot(byMouse));
+    const auto texts = [](const TScriptedPlayer& player) {
+        QStringList asked;
+        for (const AskedBox& box : player.boxes)
+            asked << box.text;
+        return asked;
+    };
+    QCOMPARE(texts(keyPlayer), texts(mousePlayer));
+    QCOMPARE(keyPlayer.boxes.size(), refused ? 1 : 0);
+}
+
+void TestAccessibility::nothingMadeWhileNoAssistiveTechnology()
+{
+    QPlatformAccessibility* accessibility = PlatformAccessibility();
+    accessibility->setActive(false);
+    const auto reactivate = qScopeGuard([accessibility] { accessibility->setActive(true); });
+    QCOMPARE(LiveTileCellInterfaces(), 0);
+    {
+        auto window = ShownWindow();
+        const auto& ui = window->Form();
+        window->Apply([](TGameState& g) { g.StartNewGame(1234); });
+        QTest::keyClick(ui.GameBoard, Qt::Key_Right);
+        QTest::keyClick(ui.GameBoard, Qt::Key_Space);
+        QTest::keyClick(ui.GameBoard, Qt::Key_Tab);
+        QTest::mouseClick(ui.Rack, Qt::LeftButton, {}, CellCentre(1, 1));
+        ui.GameBoard->setFocus();
+        QTest::keyClick(ui.GameBoard, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(LiveTileCellInterfaces(), 0);
+
+        // Asked for, the cells are made, and they go with the window.
+        accessibility->setActive(true);
+        QCOMPARE(Interface(ui.GameBoard)->child(5)->text(QAccessible::Name), QStringLiteral("empty"));
+        QCOMPARE(LiveTileCellInterfaces(), 1);
+    }
+    QCOMPARE(LiveTileCellInterfaces(), 0);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
