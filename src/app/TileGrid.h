@@ -15,8 +15,8 @@ class QPainter;
 // with its size, font, palette and cursor set there.
 //
 // Colours: cells are filled with cellColor and their texts drawn in the
-// palette's Text colour, centred, in the widget's font; a character that cannot
-// be shown (a control character, or one the font lacks) draws nothing. Grid
+// palette's Text colour, centred, in the widget's font, as ShownTileText has
+// them: a control character, or one the font lacks, draws nothing. Grid
 // lines use gridColor; the frame uses the palette's Dark, Shadow, Light and
 // Midlight. The current cell is drawn in Highlight / HighlightedText while the
 // grid is not focused and gets a dotted focus frame (in Text) while it is.
