@@ -10,7 +10,7 @@ TESSELO_PACKAGES=(
 # What the tests, benchmarks, fuzzing and packaging checks need on top.
 TESSELO_TEST_PACKAGES=(
     xvfb xauth x11-utils libxcb1-dev
-    poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
+    poppler-utils cups-daemon cups-client cups-filters
     clang libclang-rt-14-dev
     libbenchmark-dev valgrind
     desktop-file-utils appstream dpkg-dev file
