@@ -8,7 +8,7 @@
 # CUPS_SERVER=DIR/cups.sock and the system's scheduler, printers and /etc/cups
 # are never touched. It gets one queue QUEUE, a generic PDF printer whose
 # device is the file DIR/out/page.pdf (a PDF behind a short PJL header).
-# Every wait is bounded. It never fails: it writes "ready" or the reason the
+# Every wait is bounded (45 s in all). It never fails: it writes "ready" or the reason the
 # scheduler is not usable to STATUSFILE, and the printing test skips with that
 # reason.
 #
@@ -22,7 +22,7 @@ stop() {
         local pid
         pid=$(cat "$pidfile")
         # Only a cupsd started with this folder's configuration is ours to stop.
-        if [ -n "$pid" ] && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "-c $dir/cupsd.conf"; then
+        if [ -n "$pid" ] && tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF -- "-c $dir/cupsd.conf"; then
             kill -TERM "$pid" 2>/dev/null
             for _ in $(seq 50); do
                 kill -0 "$pid" 2>/dev/null || break
@@ -100,8 +100,9 @@ EOF
 
     export CUPS_SERVER=$socket
     local running=0
-    for _ in $(seq 100); do
-        if timeout 5 lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; then
+    local deadline=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        if timeout 2 lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; then
             running=1
             break
         fi
@@ -110,12 +111,12 @@ EOF
     done
     if [ "$running" -ne 1 ]; then
         local why
-        why=$(tail -n 3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tr '\n' ' ')
+        why=$(tail -q -n 3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tr '\n' ' ')
         stop "$dir"
         give_up "cupsd did not start: $why"
     fi
 
-    timeout 30 lpadmin -p "$queue" -v "file://$dir/out/page.pdf" -P "$ppd" -E 2>&1 | grep -v 'deprecated' >&2
+    timeout 20 lpadmin -p "$queue" -v "file://$dir/out/page.pdf" -P "$ppd" -E 2>&1 | grep -v 'deprecated' >&2
     timeout 10 lpstat -v "$queue" 2>/dev/null | grep -qF "$dir/out/page.pdf" || give_up "lpadmin could not add $queue"
     echo ready | tee "$status"
 }
