@@ -8,9 +8,9 @@
 # CUPS_SERVER=DIR/cups.sock and the system's scheduler, printers and /etc/cups
 # are never touched. It gets one queue QUEUE, a generic PDF printer whose
 # device is the file DIR/out/page.pdf (a PDF behind a short PJL header).
-# Every wait is bounded (45 s in all). It never fails: it writes "ready" or the reason the
-# scheduler is not usable to STATUSFILE, and the printing test skips with that
-# reason.
+# Every wait is bounded (45 s in all). It never fails: it writes "ready" or the
+# reason the scheduler is not usable to STATUSFILE, and the printing test skips
+# with that reason.
 #
 # stop: stops the scheduler started in DIR, if any, and removes DIR.
 set -u
