@@ -10,7 +10,7 @@ TESSELO_PACKAGES=(
 # What the tests, benchmarks, fuzzing and packaging checks need on top.
 TESSELO_TEST_PACKAGES=(
     xvfb xauth x11-utils libxcb1-dev
-    poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
+    poppler-utils cups-daemon cups-client cups-filters
     clang libclang-rt-14-dev
     libbenchmark-dev valgrind
     desktop-file-utils appstream dpkg-dev file
@@ -23,12 +23,14 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# ensure_packages pkg...: installs only the packages dpkg does not report as installed.
+# ensure_packages pkg...: installs every package that dpkg does not report as
+# "install ok installed" (a removed package whose configuration files remain
+# counts as missing).
 ensure_packages() {
     local missing=()
     local pkg
     for pkg in "$@"; do
-        dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+        [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" = "install ok installed" ] || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
@@ -36,14 +38,49 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build dir [cmake args...]: incremental Ninja build in dir.
-configure_and_build() {
+# cache_value dir name: name's value in dir/CMakeCache.txt, empty when unset.
+cache_value() {
+    sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt" 2>/dev/null | head -n 1
+}
+
+# configure_build_dir dir [-DNAME=VALUE...]: makes dir a Ninja build folder
+# with a RelWithDebInfo build, TESSELO_WERROR from the environment (OFF unless
+# set) and the values given. A folder configured earlier is reused only when
+# its cache already holds every one of these values; otherwise it is
+# reconfigured, and started afresh when its generator or compiler differs.
+# Callers give every option they depend on, ON or OFF, so a folder configured
+# with other options never passes for theirs.
+configure_build_dir() {
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$TESSELO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    local wanted=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTESSELO_WERROR=${TESSELO_WERROR:-OFF}" "$@")
+    local fresh=()
+    local stale=0
+    local arg name value
+    if [ -f "$dir/CMakeCache.txt" ] && [ "$(cache_value "$dir" CMAKE_GENERATOR)" != Ninja ]; then
+        fresh=(--fresh)
+    elif [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/build.ninja" ]; then
+        stale=1
     else
-        cmake "$dir" "$@" >/dev/null
+        for arg in "${wanted[@]}"; do
+            name=${arg#-D}
+            value=${name#*=}
+            name=${name%%=*}
+            name=${name%%:*}
+            if [ "$(cache_value "$dir" "$name")" != "$value" ]; then
+                stale=1
+                [ "$name" = CMAKE_CXX_COMPILER ] && fresh=(--fresh)
+            fi
+        done
     fi
-    cmake --build "$dir"
+    if [ ${#fresh[@]} -gt 0 ] || [ "$stale" -eq 1 ]; then
+        cmake "${fresh[@]}" -S "$TESSELO_ROOT" -B "$dir" -G Ninja "${wanted[@]}"
+    fi
+}
+
+# configure_and_build dir [-DNAME=VALUE...]: configure_build_dir, then an
+# incremental build of everything.
+configure_and_build() {
+    configure_build_dir "$@"
+    cmake --build "$1"
 }

@@ -11,11 +11,10 @@ seconds=${1:-60}
 build_dir=${TESSELO_FUZZ_BUILD_DIR:-$TESSELO_ROOT/build-fuzz}
 ensure_packages "${TESSELO_PACKAGES[@]}" clang libclang-rt-14-dev
 
-if [ ! -f "$build_dir/build.ninja" ]; then
-    cmake -S "$TESSELO_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DTESSELO_FUZZ=ON -DBUILD_TESTING=OFF \
-        "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-fi
+clang=$(command -v clang++) || { echo "clang++ is not installed" >&2; exit 1; }
+configure_build_dir "$build_dir" "-DCMAKE_CXX_COMPILER=$clang" -DTESSELO_FUZZ=ON -DTESSELO_SANITIZE=OFF \
+    -DBUILD_TESTING=OFF \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build "$build_dir" --target fuzz_savegame
 
 scratch=$(mktemp -d)

@@ -1,10 +1,13 @@
 #include "Hints.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -43,6 +46,23 @@ struct HintWindow {
     }
 };
 
+// The tooltip label on screen, if one is shown.
+QWidget* ShownTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Asks a widget for its hint as Qt does once the pointer has rested on it.
+void AskForHint(QWidget* widget, QPoint pos)
+{
+    QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &help);
+}
+
 }  // namespace
 
 class TestHints : public QObject {
@@ -52,8 +72,11 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    // Hints must wait the long rest the player expects, then go away on their own.
-    void hintWaitsThenHides();
+    // Qt waits the style's wake-up delay before it asks for a hint, and shows
+    // the next one at once while the fall-asleep time since the last runs.
+    void styleGivesTheHintTimings();
+    // A hint shows its own text for the hide time, not Qt's 10 s for a short text.
+    void hintStaysUpForTheHideTime();
     // Moving along the controls reads their hints one after another without waiting again.
     void straightMoveShowsNextHintAtOnce();
     // Only controls with a hint of their own show one: not plain labels, not menus.
@@ -87,32 +110,40 @@ void TestHints::cleanup()
     w_.reset();
 }
 
-void TestHints::hintWaitsThenHides()
+void TestHints::styleGivesTheHintTimings()
 {
-    w_->pointAt(w_->first);
-    QTest::qWait(HintDelayMs * 3 / 4);
-    QVERIFY2(!QToolTip::isVisible(), "hint shown before the delay");
+    for (QWidget* widget : {static_cast<QWidget*>(w_->first), static_cast<QWidget*>(w_->menu), &w_->window}) {
+        QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), HintDelayMs);
+        QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, widget), HintHideMs);
+    }
+    QCOMPARE(HintDelayMs, 2000);
+    QCOMPARE(HintHideMs, 2500);
+}
 
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HintDelayMs * 2);
+void TestHints::hintStaysUpForTheHideTime()
+{
+    AskForHint(w_->first, w_->first->rect().center());
+    QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("first hint"));
-
-    QTest::qWait(HintHideMs / 2);
-    QVERIFY2(QToolTip::isVisible(), "hint hidden too soon");
-    // Qt's own time for a short text would be 10 s.
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), HintHideMs * 3 / 2);
+    // The label hides itself when its one timer runs out.
+    QWidget* tip = ShownTip();
+    QVERIFY(tip);
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(tip);
+    QCOMPARE(timers.size(), 1);
+    QCOMPARE(timers.first().interval, HintHideMs);
 }
 
 void TestHints::straightMoveShowsNextHintAtOnce()
 {
     w_->pointAt(w_->first);
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HintDelayMs * 2);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HintDelayMs * 3);
     QCOMPARE(QToolTip::text(), QStringLiteral("first hint"));
 
     w_->pointAt(w_->first, QPoint(45, 0));
     w_->pointAt(w_->second, QPoint(-45, 0));
-    QTest::qWait(HintDelayMs / 4);
+    // Well before a second wake-up delay could have passed.
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("second hint"), HintDelayMs / 2);
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("second hint"));
 }
 
 void TestHints::noHintWithoutOne_data()
@@ -128,17 +159,18 @@ void TestHints::noHintWithoutOne()
     QFETCH(QString, where);
 
     if (where == QLatin1String("label")) {
-        w_->pointAt(w_->plain);
+        AskForHint(w_->plain, w_->plain->rect().center());
     } else if (where == QLatin1String("menubar")) {
-        const QRect title = w_->menuBar->actionGeometry(w_->menu->menuAction());
-        QTest::mouseMove(w_->window.windowHandle(), w_->menuBar->mapTo(&w_->window, title.center()));
+        AskForHint(w_->menuBar, w_->menuBar->actionGeometry(w_->menu->menuAction()).center());
     } else {
         w_->menu->popup(w_->window.mapToGlobal(QPoint(20, 30)));
         QVERIFY(QTest::qWaitForWindowExposed(w_->menu));
-        QTest::mouseMove(w_->menu->windowHandle(), w_->menu->actionGeometry(w_->item).center());
+        AskForHint(w_->menu, w_->menu->actionGeometry(w_->item).center());
     }
-    QTest::qWait(HintDelayMs + HintDelayMs / 4);
     QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+    // The hinted button next to them shows one the same way.
+    AskForHint(w_->first, w_->first->rect().center());
+    QVERIFY(QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestHints)

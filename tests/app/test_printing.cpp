@@ -319,27 +319,31 @@ private slots:
         QCOMPARE(printer.printRange(), QPrinter::AllPages);
     }
 
-    // Printing to a real printer goes through the print system (here CUPS
-    // with its PDF printer) and comes out as the same single scaled page.
+    // Printing to a real printer goes through the print system (here a CUPS
+    // scheduler of the test's own with a generic PDF printer) and comes out as
+    // the same single scaled page.
     void printsOnCupsPrinter()
     {
         const QString queue = QStringLiteral(TESSELO_CUPS_QUEUE);
+        const QDir cups(QStringLiteral(TESSELO_CUPS_DIR));
         QFile status(QStringLiteral(TESSELO_CUPS_STATUS));
-        QString reason = QStringLiteral("the CUPS set-up did not run");
+        QString reason = QStringLiteral("the cups_start step did not run");
         if (status.open(QIODevice::ReadOnly))
             reason = QString::fromUtf8(status.readAll()).trimmed();
         if (reason != QLatin1String("ready"))
             QSKIP(qPrintable(QStringLiteral("no CUPS printer: ") + reason));
-        if (!QPrinterInfo::availablePrinterNames().contains(queue))
-            QSKIP(qPrintable(QStringLiteral("CUPS does not list the printer ") + queue));
+        // Only the private scheduler may receive the job, never the system's.
+        if (qEnvironmentVariable("CUPS_SERVER") != cups.filePath(QStringLiteral("cups.sock")))
+            QSKIP("CUPS_SERVER does not name the private scheduler (run this case through ctest)");
+        QVERIFY2(QPrinterInfo::availablePrinterNames().contains(queue),
+                 qPrintable(QPrinterInfo::availablePrinterNames().join(QLatin1Char(' '))));
 
-        const QDir outDir(QStringLiteral(TESSELO_CUPS_OUT));
-        const QString token = QStringLiteral("tesselo-print-%1").arg(QCoreApplication::applicationPid());
+        const QString pdf = cups.filePath(QStringLiteral("out/page.pdf"));
+        QFile::remove(pdf);
         QRectF printable;
         TScriptedPlayer player;
         player.choosePrinter = [&](QPrinter& printer) {
             printer.setPrinterName(queue);
-            printer.setDocName(token);
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageOrientation(QPageLayout::Portrait);
             printable = printer.pageRect(QPrinter::Point);
@@ -349,24 +353,23 @@ private slots:
         TPrintCommand print;
         QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Printed);
 
-        // The PDF is complete once it exists and the queue has no job left.
-        QString pdf;
-        const QDeadlineTimer deadline(90000);
-        while (!deadline.hasExpired()) {
-            const QStringList found = outDir.entryList({QStringLiteral("*%1*.pdf").arg(token)}, QDir::Files);
-            if (!found.isEmpty()) {
+        // The page is complete once the file exists and the queue has no job left.
+        bool done = false;
+        const QDeadlineTimer deadline(30000);
+        while (!done && !deadline.hasExpired()) {
+            if (QFile::exists(pdf)) {
                 QProcess lpstat;
                 lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
-                if (lpstat.waitForFinished(10000) && lpstat.readAllStandardOutput().trimmed().isEmpty()) {
-                    pdf = outDir.filePath(found.first());
-                    break;
-                }
+                done = lpstat.waitForFinished(10000) && lpstat.exitCode() == 0
+                    && lpstat.readAllStandardOutput().trimmed().isEmpty();
             }
-            QTest::qWait(250);
+            if (!done)
+                QTest::qWait(100);
         }
-        QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF from %1 in %2").arg(queue, outDir.path())));
+        QFile log(cups.filePath(QStringLiteral("log/error_log")));
+        QVERIFY2(done, qPrintable(QStringLiteral("no page from %1 in %2; scheduler log: %3")
+                                      .arg(queue, pdf, log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray())));
         CheckPrintedPage(pdf, printable, true);
-        QFile::remove(pdf);
     }
 };
 

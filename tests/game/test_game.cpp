@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -30,6 +31,32 @@ TGameState NewGameAt(std::int64_t seconds)
 }
 
 const std::string row15(15, '.');
+
+// A bag holding a letter only at the given positions; byte 98 holds one too,
+// which no draw may take.
+TGameState BagWithLettersAt(const QList<int>& positions)
+{
+    TGameState s;
+    std::fill(s.TileBag.begin(), s.TileBag.end(), '.');
+    for (int i : positions)
+        s.TileBag[i] = 'a' + i % 26;
+    s.TileBag[98] = 'q';
+    return s;
+}
+
+// Seeds the generator, draws once and says which bag position the draw
+// emptied: -1 when it took none and returned the space.
+int DrawnPosition(TGameState& s, std::int64_t seconds)
+{
+    const auto before = s.TileBag;
+    s.SeedRandom(seconds);
+    const char taken = s.DrawTile();
+    for (int i = 0; i < TGameState::BagBytes; ++i) {
+        if (s.TileBag[i] != before[i])
+            return s.TileBag[i] == '.' && taken == char(before[i]) ? i : -2;
+    }
+    return taken == ' ' ? -1 : -2;
+}
 
 // Directions as table values: 0 up, 1 down, 2 left, 3 right.
 Refusal Move(TGameState& s, int direction)
@@ -175,6 +202,86 @@ private slots:
         QCOMPARE(again.Rack, NewGameAt(5).Rack);
     }
 
+    // The seconds reach the generator: another second deals another rack.
+    void newGamesInDifferentSecondsDealDifferentLetters_data()
+    {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("second");
+        QTest::newRow("the epoch and a second later") << qint64(0) << qint64(1);
+        QTest::newRow("consecutive seconds today") << qint64(1'700'000'000) << qint64(1'700'000'001);
+        QTest::newRow("seconds differing only above their low 16 bits") << qint64(1'700'000'000) << qint64(1'700'000'000 + (1 << 24));
+    }
+    void newGamesInDifferentSecondsDealDifferentLetters()
+    {
+        QFETCH(qint64, first);
+        QFETCH(qint64, second);
+        QVERIFY(NewGameAt(first).Rack != NewGameAt(second).Rack);
+    }
+
+    // Every number from 0 to bound - 1 comes up, and nothing outside.
+    void randomIndexCoversItsWholeRange_data()
+    {
+        QTest::addColumn<int>("bound");
+        QTest::newRow("one") << 1;
+        QTest::newRow("two") << 2;
+        QTest::newRow("the bag's 98") << 98;
+    }
+    void randomIndexCoversItsWholeRange()
+    {
+        QFETCH(int, bound);
+        TGameState s;
+        s.SeedRandom(1'700'000'000);
+        std::set<int> seen;
+        for (int i = 0; i < 50 * bound; ++i) {
+            const int value = s.RandomIndex(bound);
+            QVERIFY2(value >= 0 && value < bound, qPrintable(QString::number(value)));
+            seen.insert(value);
+        }
+        QCOMPARE(int(seen.size()), bound);
+        QCOMPARE(s.RandomIndex(0), 0);
+        QCOMPARE(s.RandomIndex(-5), 0);
+    }
+
+    // From a full bag a draw takes exactly the position RandomIndex(98) gives,
+    // so over many seconds the draws start all over the bag.
+    void drawStartsAtARandomPosition()
+    {
+        std::set<int> starts;
+        for (int seconds = 0; seconds < 1000; ++seconds) {
+            TGameState oracle;
+            oracle.SeedRandom(seconds);
+            const int start = oracle.RandomIndex(98);
+            TGameState s;
+            std::copy(LetterSet.begin(), LetterSet.end(), s.TileBag.begin());
+            QCOMPARE(DrawnPosition(s, seconds), start);
+            starts.insert(start);
+        }
+        QCOMPARE(int(starts.size()), 98);
+    }
+
+    // A draw takes the first letter at or after its start and wraps once past
+    // the bag's end; over many seconds exactly these positions are taken.
+    void drawTakesNextLetterWrappingAtTheEnd_data()
+    {
+        QTest::addColumn<QList<int>>("left");
+        QTest::addColumn<QList<int>>("taken");
+        QTest::newRow("only the first position: every later start wraps to it") << QList<int>{0} << QList<int>{0};
+        QTest::newRow("only the last position") << QList<int>{97} << QList<int>{97};
+        QTest::newRow("the first and a middle position") << QList<int>{0, 49} << QList<int>{0, 49};
+        QTest::newRow("low positions only: high starts wrap to the lowest") << QList<int>{1, 2} << QList<int>{1, 2};
+        QTest::newRow("nothing left: the space, and byte 98 stays") << QList<int>{} << QList<int>{-1};
+    }
+    void drawTakesNextLetterWrappingAtTheEnd()
+    {
+        QFETCH(QList<int>, left);
+        QFETCH(QList<int>, taken);
+        std::set<int> seen;
+        for (int seconds = 0; seconds < 300; ++seconds) {
+            TGameState s = BagWithLettersAt(left);
+            seen.insert(DrawnPosition(s, seconds));
+        }
+        QCOMPARE(seen, std::set<int>(taken.begin(), taken.end()));
+    }
     // A new game keeps the tile in hand and the bag's last byte.
     void newGameKeepsTheHandAndBagTerminator()
     {
@@ -209,6 +316,24 @@ private slots:
         const auto before = Snapshot(s);
         s.GetTiles();
         QCOMPARE(Snapshot(s), before);
+    }
+
+    // Only the ten working slots are refilled: a star slot emptied by the
+    // player stays empty while letters are left.
+    void getTilesNeverFillsAnEmptiedStarSlot()
+    {
+        TGameState s = NewGameAt(8);
+        s.DoRackTiles(MouseButton::Left, 0, 5);
+        s.DoGameBoardTiles(MouseButton::Right, 7, 7);
+        s.DoRackTiles(MouseButton::Left, 1, 5);
+        s.DoGameBoardTiles(MouseButton::Right, 8, 7);
+        s.DoRackTiles(MouseButton::Left, 1, 4);
+        s.DoGameBoardTiles(MouseButton::Right, 9, 7);
+        s.GetTiles();
+        QVERIFY(IsBlank(s.RackCell(0, 5)));
+        QVERIFY(IsBlank(s.RackCell(1, 5)));
+        QVERIFY(!IsBlank(s.RackCell(1, 4)));
+        QCOMPARE(s.TilesDrawn, 11);
     }
 
     // Untouched slots hold the empty text, not the blank, so nothing is drawn.

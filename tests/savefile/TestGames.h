@@ -20,7 +20,7 @@ inline TGameState GameInProgress(std::int64_t seconds)
                      "..tessel*o......",
                      "...s.r..........",
                      "...t.d.........."});
-    state.MovingTile = "k";
+    state.MovingTile = CellText(1, 'k');
     state.ScoreText = "123";
     return state;
 }

@@ -69,7 +69,7 @@ void TestSaveCodec::roundTripRestoresGameKeepsHand()
     QFETCH(bool, intoGameInProgress);
     const TGameState saved = GameInProgress(1'700'000'000);
     TGameState target = intoGameInProgress ? GameInProgress(42) : TGameState{};
-    target.MovingTile = "q";
+    target.MovingTile = CellText(1, 'q');
 
     DecodeGame(EncodeGame(saved), target);
 
@@ -102,11 +102,11 @@ void TestSaveCodec::cellsAreStoredColumnByColumn()
 {
     TGameState state;
     state.StartNewGame(1);
-    state.Board(1, 0) = "a";
-    state.Board(0, 1) = "b";
-    state.Board(15, 14) = "c";
-    state.RackCell(1, 0) = "d";
-    state.RackCell(0, 1) = "e";
+    state.Board(1, 0) = CellText(1, 'a');
+    state.Board(0, 1) = CellText(1, 'b');
+    state.Board(15, 14) = CellText(1, 'c');
+    state.RackCell(1, 0) = CellText(1, 'd');
+    state.RackCell(0, 1) = CellText(1, 'e');
     const Bytes bytes = EncodeGame(state);
 
     QCOMPARE(char(bytes[16]), 'a');
