@@ -3,6 +3,8 @@
 #include "MessageBox.h"
 #include "SaveGameFile.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -75,7 +77,15 @@ std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
 {
     if (!lastName.isEmpty())
         dialog.selectFile(lastName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int result = dialog.exec();
+    // Enter accepts the dialog even while the file name's completion list is
+    // up, and that list, a popup window of its own that holds the keyboard,
+    // would outlive the dialog and keep every key from the main window.
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+        if (QAbstractItemView* list = completer->popup())
+            list->hide();
+    }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     lastName = dialog.selectedFiles().constFirst();
     return lastName;
