@@ -7,7 +7,10 @@
 #include "TestGames.h"
 
 #include <QtTest>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 
 Q_DECLARE_METATYPE(BoxButton)
 
@@ -62,6 +65,11 @@ private slots:
     // Qt's own dialogs, never asking about existing files themselves: the
     // overwrite question is ours alone.
     void dialogsAreSetUpForSavedGames();
+    // A dialog answered while the file name's completion list is up (Enter
+    // does that) must take the list with it, or the list keeps every key from
+    // the main window.
+    void dialogsLeaveNoCompletionListShown_data();
+    void dialogsLeaveNoCompletionListShown();
     // The menu's Save As and Open reach the commands, and an opened game is shown.
     void menuSavesAndReopensGame();
 
@@ -240,6 +248,45 @@ void TestFileCommands::dialogsAreSetUpForSavedGames()
     }
     QCOMPARE(open.acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
+}
+
+void TestFileCommands::dialogsLeaveNoCompletionListShown_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("open: accepted with the list up") << false << true;
+    QTest::newRow("open: cancelled with the list up") << false << false;
+    QTest::newRow("save: accepted with the list up") << true << true;
+    QTest::newRow("save: cancelled with the list up") << true << false;
+}
+
+void TestFileCommands::dialogsLeaveNoCompletionListShown()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, accept);
+    const QString saved = dir_.filePath(QStringLiteral("saved.tsg"));
+    WriteFile(saved, "game");
+    TFileDialogs dialogs(nullptr);
+    QPointer<QAbstractItemView> list;
+    bool listShown = false;
+    WhenDialogShown([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name && name->completer()) {
+            list = name->completer()->popup();
+            name->clear();
+            QTest::keyClicks(name, saved.chopped(6));  // ".../sav"
+            listShown = QTest::qWaitFor([&] { return list->isVisible(); }, 5000);
+        }
+        // Ended with the list still up, as Enter in the list ends it on X11.
+        static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    const std::optional<QString> answer = save ? dialogs.AskSaveName() : dialogs.AskOpenName();
+
+    QVERIFY2(listShown, "the completion list never showed");
+    QCOMPARE(answer.has_value(), accept);
+    QVERIFY(list);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void TestFileCommands::menuSavesAndReopensGame()
