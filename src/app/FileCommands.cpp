@@ -65,6 +65,9 @@ QFileDialog& TFileDialogs::SaveDialog()
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(parent_);
         Configure(*saveDialog_, QFileDialog::AcceptSave, QStringLiteral("Tesselo Files (*.tsg)"));
+        // Else it starts in the last folder that any file dialog of this run
+        // visited, or that the toolkit's shared settings hold from earlier runs.
+        saveDialog_->setDirectory(QDir::currentPath());
     }
     return *saveDialog_;
 }
