@@ -57,9 +57,14 @@ private slots:
     // The player reads the caption, symbol, text and button captions; their order must not follow the desktop's.
     void showsConfirmationWithButtonsInOrder_data();
     void showsConfirmationWithButtonsInOrder();
-    // The new-game question is placed over the window, or centred along an axis whose coordinate is negative.
+    // The new-game question is placed over the window, or centred along an axis whose coordinate is negative,
+    // and pulled back inside the screen where that would put it off the edge.
     void placedAtPointOrCentred_data();
     void placedAtPointOrCentred();
+    // Where a box goes for each window position and screen: unchanged where it fits, else moved only as far as
+    // it must to lie inside the screen's usable area.
+    void positionStaysInsideScreen_data();
+    void positionStaysInsideScreen();
     // Window tests answer through the hook, and clearing it brings back the real box.
     void hookAnswersWithoutShowing();
 };
@@ -154,24 +159,34 @@ void TestMessageBox::showsConfirmationWithButtonsInOrder()
     QCOMPARE(shown, texts);
 }
 
+namespace {
+enum class Place { AtPoint, Centred, FarEdge };
+}  // namespace
+
 void TestMessageBox::placedAtPointOrCentred_data()
 {
     QTest::addColumn<QPoint>("topLeft");
-    QTest::addColumn<bool>("centredX");
-    QTest::addColumn<bool>("centredY");
+    QTest::addColumn<Place>("alongX");
+    QTest::addColumn<Place>("alongY");
 
-    QTest::newRow("at the point") << QPoint(37, 120) << false << false;
-    QTest::newRow("at the origin") << QPoint(0, 0) << false << false;
-    QTest::newRow("negative x: centred across") << QPoint(-20, 120) << true << false;
-    QTest::newRow("negative y: centred down") << QPoint(37, -1) << false << true;
-    QTest::newRow("both negative: centred") << QPoint(-1, -1) << true << true;
+    using P = Place;
+    QTest::newRow("at the point") << QPoint(37, 120) << P::AtPoint << P::AtPoint;
+    QTest::newRow("at the origin") << QPoint(0, 0) << P::AtPoint << P::AtPoint;
+    QTest::newRow("negative x: centred across") << QPoint(-20, 120) << P::Centred << P::AtPoint;
+    QTest::newRow("negative y: centred down") << QPoint(37, -1) << P::AtPoint << P::Centred;
+    QTest::newRow("both negative: centred") << QPoint(-1, -1) << P::Centred << P::Centred;
+    QTest::newRow("below the screen: up to its bottom") << QPoint(37, 5000) << P::AtPoint << P::FarEdge;
+    QTest::newRow("beyond both edges: into the corner") << QPoint(5000, 5000) << P::FarEdge << P::FarEdge;
+    QTest::newRow("right of the screen, centred down") << QPoint(5000, -1) << P::FarEdge << P::Centred;
 }
 
 void TestMessageBox::placedAtPointOrCentred()
 {
     QFETCH(QPoint, topLeft);
-    QFETCH(bool, centredX);
-    QFETCH(bool, centredY);
+    QFETCH(Place, alongX);
+    QFETCH(Place, alongY);
+    const bool centredX = alongX == Place::Centred;
+    const bool centredY = alongY == Place::Centred;
 
     QRect frame;
     ShowAndAct({BoxButton::Yes, BoxButton::No}, topLeft, [&](QMessageBox* box) {
@@ -182,12 +197,63 @@ void TestMessageBox::placedAtPointOrCentred()
     QVERIFY(frame.isValid());
     if (centredX)
         QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(QString::number(frame.x())));
+    else if (alongX == Place::FarEdge)
+        QCOMPARE(frame.right(), area.right());
     else
         QCOMPARE(frame.x(), topLeft.x());
     if (centredY)
         QVERIFY2(qAbs(frame.center().y() - area.center().y()) <= 1, qPrintable(QString::number(frame.y())));
+    else if (alongY == Place::FarEdge)
+        QCOMPARE(frame.bottom(), area.bottom());
     else
         QCOMPARE(frame.y(), topLeft.y());
+}
+
+void TestMessageBox::positionStaysInsideScreen_data()
+{
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+
+    const QSize box(250, 120);
+    const QRect screen(0, 0, 1280, 1024);
+    // The new-game question asks for the window's corner + (37, 520).
+    QTest::newRow("fits: unchanged") << QPoint(237, 720) << box << screen << QPoint(237, 720);
+    QTest::newRow("touching the far edges: unchanged") << QPoint(1030, 904) << box << screen << QPoint(1030, 904);
+    QTest::newRow("a pixel past both far edges") << QPoint(1031, 905) << box << screen << QPoint(1030, 904);
+    QTest::newRow("window low: up to the bottom") << QPoint(137, 950) << box << screen << QPoint(137, 904);
+    QTest::newRow("window far right: left to the edge") << QPoint(1200, 300) << box << screen << QPoint(1030, 300);
+    QTest::newRow("below the screen entirely") << QPoint(37, 1500) << box << screen << QPoint(37, 904);
+    QTest::newRow("screen little taller than the window")
+        << QPoint(237, 720) << box << QRect(0, 0, 1366, 768) << QPoint(237, 648);
+    QTest::newRow("x below 0: centred across, y kept") << QPoint(-20, 300) << box << screen << QPoint(515, 300);
+    QTest::newRow("y below 0: centred down, x kept") << QPoint(37, -1) << box << screen << QPoint(37, 452);
+    QTest::newRow("x below 0, y too low") << QPoint(-5, 1000) << box << screen << QPoint(515, 904);
+    QTest::newRow("above a panel at the top: down to the area")
+        << QPoint(10, 5) << box << QRect(0, 27, 1280, 997) << QPoint(10, 27);
+    QTest::newRow("second screen: fits") << QPoint(1400, 500) << box << QRect(1280, 0, 1920, 1080)
+                                         << QPoint(1400, 500);
+    QTest::newRow("second screen: below its bottom") << QPoint(1400, 1050) << box << QRect(1280, 0, 1920, 1080)
+                                                     << QPoint(1400, 960);
+    QTest::newRow("second screen: left of it") << QPoint(1000, 500) << box << QRect(1280, 0, 1920, 1080)
+                                               << QPoint(1280, 500);
+    QTest::newRow("second screen: centred") << QPoint(-1, -1) << box << QRect(1280, 0, 1920, 1080)
+                                            << QPoint(2115, 480);
+    QTest::newRow("box bigger than the screen: its corner shows")
+        << QPoint(50, 50) << QSize(900, 700) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+    QTest::newRow("box bigger than the screen, centred: its corner shows")
+        << QPoint(-1, -1) << QSize(900, 700) << QRect(100, 20, 800, 600) << QPoint(100, 20);
+}
+
+void TestMessageBox::positionStaysInsideScreen()
+{
+    QFETCH(QPoint, topLeft);
+    QFETCH(QSize, box);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+
+    QCOMPARE(MessageBoxPosition(topLeft, box, area), placed);
 }
 
 void TestMessageBox::hookAnswersWithoutShowing()
