@@ -65,6 +65,10 @@ private slots:
     // it must to lie inside the screen's usable area.
     void positionStaysInsideScreen_data();
     void positionStaysInsideScreen();
+    // With two screens side by side (the test_messagebox_two_screens run), the box goes on the screen that holds
+    // its corner, else on its window's screen, and inside it.
+    void placedOnTheScreenOfItsCornerOrWindow_data();
+    void placedOnTheScreenOfItsCornerOrWindow();
     // Window tests answer through the hook, and clearing it brings back the real box.
     void hookAnswersWithoutShowing();
 };
@@ -278,6 +282,77 @@ void TestMessageBox::hookAnswersWithoutShowing()
         QTest::keyClick(box, Qt::Key_Return);
     });
     QCOMPARE(real, BoxButton::Ok);
+}
+
+void TestMessageBox::placedOnTheScreenOfItsCornerOrWindow_data()
+{
+    QTest::addColumn<QPoint>("windowAt");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPoint>("placed");  // (-1, -1): against the far edges, else the frame's corner
+
+    // Left screen 1280 x 1024 at the origin, right screen 1024 x 768 beside it.
+    QTest::newRow("window on the right screen, box fits there")
+        << QPoint(1300, 50) << QPoint(37, 520) << "right" << QPoint(1337, 570);
+    QTest::newRow("window low on the right screen: up to its bottom")
+        << QPoint(1300, 400) << QPoint(37, 520) << "right" << QPoint(1337, -1);
+    QTest::newRow("corner on the right screen, window on the left")
+        << QPoint(1000, 50) << QPoint(337, 520) << "right" << QPoint(1337, 570);
+    QTest::newRow("corner beyond every screen: the window's screen")
+        << QPoint(1300, 700) << QPoint(37, 520) << "right" << QPoint(1337, -1);
+    QTest::newRow("centred on the window's screen")
+        << QPoint(1300, 50) << QPoint(-5000, -5000) << "right" << QPoint(-2, -2);
+}
+
+void TestMessageBox::placedOnTheScreenOfItsCornerOrWindow()
+{
+    QFETCH(QPoint, windowAt);
+    QFETCH(QPoint, offset);
+    QFETCH(QString, screen);
+    QFETCH(QPoint, placed);
+    if (QGuiApplication::screens().size() != 2)
+        QSKIP("needs the two side-by-side screens of the test_messagebox_two_screens run");
+
+    QWidget window;
+    window.setGeometry(QRect(windowAt, QSize(200, 150)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint corner = offset.x() < -1000 ? QPoint(-1, -1) : window.frameGeometry().topLeft() + offset;
+    QRect frame;
+    QString shownOn;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            frame = box->frameGeometry();
+            shownOn = box->screen()->name();
+            box->close();
+        }
+    });
+    poll->start();
+    ShowMessageBox(&window, QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, corner);
+
+    QScreen* expected = nullptr;
+    for (QScreen* each : QGuiApplication::screens())
+        if (each->name() == screen)
+            expected = each;
+    QVERIFY(expected);
+    const QRect area = expected->availableGeometry();
+    QCOMPARE(shownOn, screen);
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                  .arg(frame.width()).arg(frame.height())));
+    if (placed == QPoint(-2, -2)) {
+        QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(frame.center().y() - area.center().y()) <= 1);
+        return;
+    }
+    QCOMPARE(frame.x(), placed.x());
+    if (placed.y() == -1)
+        QCOMPARE(frame.bottom(), area.bottom());
+    else
+        QCOMPARE(frame.y(), placed.y());
 }
 
 QTEST_MAIN(TestMessageBox)
