@@ -84,8 +84,9 @@ public:
         }
     }
 
-    // The display name (":N"), or empty with the reason in why.
-    QString Start(QString& why)
+    // The display name (":N"), or empty with the reason in why. The server's
+    // messages go to log.
+    QString Start(const QString& log, QString& why)
     {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -100,6 +101,7 @@ public:
                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp")});
         server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.setStandardOutputFile(log);
         server_.start();
         const bool started = server_.waitForStarted(10000);
         ::close(writeEnd);
@@ -119,8 +121,10 @@ public:
         ::close(fds[0]);
         if (number.trimmed().isEmpty()) {
             server_.waitForFinished(100);
-            why = started ? QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(server_.readAll())
-                          : QStringLiteral("Xvfb could not be run: ") + server_.errorString();
+            QFile messages(log);
+            why = started && messages.open(QIODevice::ReadOnly)
+                      ? QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(messages.readAll()).trimmed()
+                      : QStringLiteral("Xvfb could not be run: ") + server_.errorString();
             return {};
         }
         return QStringLiteral(":") + QString::fromLatin1(number.trimmed());
@@ -459,7 +463,7 @@ int main(int argc, char* argv[])
 
     PrivateXServer server;
     QString why;
-    const QString displayName = server.Start(why);
+    const QString displayName = server.Start(root.filePath(QStringLiteral("xvfb.log")), why);
     if (displayName.isEmpty())
         return Skip(why);
     Display display(displayName);
