@@ -9,7 +9,7 @@ TESSELO_PACKAGES=(
 )
 # What the tests, benchmarks, fuzzing and packaging checks need on top.
 TESSELO_TEST_PACKAGES=(
-    xvfb xauth x11-utils libxcb1-dev
+    xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
     poppler-utils cups-daemon cups-client cups-filters
     clang libclang-rt-14-dev
     libbenchmark-dev valgrind

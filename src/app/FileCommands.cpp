@@ -3,6 +3,8 @@
 #include "PlayerQuestions.h"
 #include "SaveGameFile.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -63,6 +65,9 @@ QFileDialog& TFileDialogs::SaveDialog()
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(parent_);
         Configure(*saveDialog_, QFileDialog::AcceptSave, FileCommands::tr("Tesselo Files (*.tsg)"));
+        // Else it starts in the last folder that any file dialog of this run
+        // visited, or that the toolkit's shared settings hold from earlier runs.
+        saveDialog_->setDirectory(QDir::currentPath());
     }
     return *saveDialog_;
 }
@@ -75,7 +80,15 @@ std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
 {
     if (!lastName.isEmpty())
         dialog.selectFile(lastName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int result = dialog.exec();
+    // Enter accepts the dialog even while the file name's completion list is
+    // up, and that list, a popup window of its own that holds the keyboard,
+    // would outlive the dialog and keep every key from the main window.
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+        if (QAbstractItemView* list = completer->popup())
+            list->hide();
+    }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     lastName = dialog.selectedFiles().constFirst();
     return lastName;

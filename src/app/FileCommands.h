@@ -16,8 +16,9 @@ class TPlayerQuestions;
 // Qt's own file dialogs, each made on first use and kept. Neither requires the
 // file or its folder to exist or asks about overwriting; both add "tsg" to a
 // name without an extension, and each offers the last name confirmed in it.
-// The open dialog starts in the current folder. Nothing means the player
-// cancelled.
+// Each starts in the current folder when it is made, whatever folder another
+// file dialog visited. Nothing of a dialog stays shown once it has answered.
+// Nothing means the player cancelled.
 class TFileDialogs {
 public:
     explicit TFileDialogs(QWidget* parent) : parent_(parent) {}

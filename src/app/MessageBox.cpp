@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -72,12 +73,25 @@ protected:
         QDialog::closeEvent(event);
     }
 
+    // On the screen that holds the requested corner, else on the parent
+    // window's, else on the primary one; inside that screen's usable area.
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // sizes the box
-        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect();
-        move(MessageBoxPosition(topLeft_, frameGeometry().size(), area));
+        const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+        QScreen* screen = topLeft_.x() >= 0 && topLeft_.y() >= 0 ? QGuiApplication::screenAt(topLeft_) : nullptr;
+        if (!screen && window)
+            screen = window->screen();
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen && screen != this->screen())
+            setScreen(screen);
+        // The frame is known only once a window manager has framed the box;
+        // until then the parent window's frame is the best guess at it.
+        QSize frame = frameGeometry().size();
+        if (frame == size() && window)
+            frame += window->frameGeometry().size() - window->size();
+        move(MessageBoxPosition(topLeft_, frame, screen ? screen->availableGeometry() : QRect()));
     }
 
 private:
@@ -109,10 +123,25 @@ private:
 
 }  // namespace
 
+namespace {
+
+// One axis: the wanted start (below 0: centred), moved only as far as needed
+// to keep a box of length within [first, first + span); a box longer than the
+// span starts at first.
+int PlaceOnAxis(int wanted, int length, int first, int span)
+{
+    const int start = wanted < 0 ? first + (span - length) / 2 : wanted;
+    return std::max(first, std::min(start, first + span - length));
+}
+
+}  // namespace
+
 QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea)
 {
-    const QPoint centred = screenArea.center() - QPoint(boxSize.width() / 2, boxSize.height() / 2);
-    return QPoint(topLeft.x() < 0 ? centred.x() : topLeft.x(), topLeft.y() < 0 ? centred.y() : topLeft.y());
+    if (screenArea.isEmpty())
+        return QPoint(std::max(topLeft.x(), 0), std::max(topLeft.y(), 0));
+    return QPoint(PlaceOnAxis(topLeft.x(), boxSize.width(), screenArea.left(), screenArea.width()),
+                  PlaceOnAxis(topLeft.y(), boxSize.height(), screenArea.top(), screenArea.height()));
 }
 
 BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxButton>& buttons, QPoint topLeft)

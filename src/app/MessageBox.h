@@ -12,8 +12,10 @@ class QWidget;
 // buttons "&Yes", "&No", "OK", "Cancel". Enter presses OK where the box has
 // OK, else Yes; Escape presses Cancel, else No, else OK; the close box answers
 // Cancel. The box's top-left corner goes to topLeft on the screen; a
-// coordinate below 0 leaves the box centred along that axis, on the parent's
-// screen (or the primary one). Buttons appear in the order given; a repeated
+// coordinate below 0 leaves the box centred along that axis. The box stays
+// within the usable area of the screen holding topLeft, else of the parent
+// window's screen (or the primary one), moved only as far as it must be.
+// Buttons appear in the order given; a repeated
 // button appears once and an empty list shows OK alone. A box with neither OK
 // nor Yes has no default: Enter presses the button that has the focus.
 enum class BoxButton { Yes, No, Ok, Cancel };
@@ -21,5 +23,7 @@ enum class BoxButton { Yes, No, Ok, Cancel };
 BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxButton>& buttons,
                          QPoint topLeft = QPoint(-1, -1));
 
-// Where a box of boxSize goes on a screen whose usable area is screenArea.
+// Where a box of boxSize goes on a screen whose usable area is screenArea:
+// topLeft, or centred along an axis where it is below 0, then moved only as far
+// as it must to lie inside the area (to its left or top edge when too big).
 QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea);

@@ -8,7 +8,13 @@
 #include "TestGames.h"
 
 #include <QtTest>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QUrl>
 
 Q_DECLARE_METATYPE(BoxButton)
 
@@ -34,6 +40,18 @@ private slots:
     // Qt's own dialogs, never asking about existing files themselves: the
     // overwrite question is ours alone.
     void dialogsAreSetUpForSavedGames();
+    // A dialog answered while the file name's completion list is up (Enter
+    // does that) must take the list with it, or the list keeps every key from
+    // the main window.
+    void dialogsLeaveNoCompletionListShown_data();
+    void dialogsLeaveNoCompletionListShown();
+    // Each dialog first shows the working folder, whatever folder another
+    // dialog of the run visited...
+    void dialogsStartInWorkingFolder_data();
+    void dialogsStartInWorkingFolder();
+    // ... or an earlier run left in the toolkit's shared settings, which a new
+    // run of this suite reads from a folder planted here.
+    void dialogsStartInWorkingFolderWhateverEarlierRunsLeft();
     // The menu's Save As and Open reach the commands, and an opened game is shown.
     void menuSavesAndReopensGame();
 
@@ -203,6 +221,128 @@ void TestFileCommands::dialogsAreSetUpForSavedGames()
     }
     QCOMPARE(open.acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
+}
+
+void TestFileCommands::dialogsLeaveNoCompletionListShown_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("open: accepted with the list up") << false << true;
+    QTest::newRow("open: cancelled with the list up") << false << false;
+    QTest::newRow("save: accepted with the list up") << true << true;
+    QTest::newRow("save: cancelled with the list up") << true << false;
+}
+
+void TestFileCommands::dialogsLeaveNoCompletionListShown()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, accept);
+    const QString saved = dir_.filePath(QStringLiteral("saved.tsg"));
+    WriteFile(saved, "game");
+    TFileDialogs dialogs(nullptr);
+    QPointer<QAbstractItemView> list;
+    bool listShown = false;
+    std::optional<QString> answer;
+    QVERIFY(AnswerNextDialog<QFileDialog>(
+        [&] { answer = save ? dialogs.AskSaveName() : dialogs.AskOpenName(); },
+        [&](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name && name->completer()) {
+                list = name->completer()->popup();
+                name->clear();
+                QTest::keyClicks(name, saved.chopped(6));  // ".../sav"
+                listShown = QTest::qWaitFor([&] { return list->isVisible(); }, 3000);
+            }
+            // Ended with the list still up, as Enter in the list ends it on X11.
+            static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected);
+        }));
+
+    QVERIFY2(listShown, "the completion list never showed");
+    QCOMPARE(answer.has_value(), accept);
+    QVERIFY(list);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void TestFileCommands::dialogsStartInWorkingFolder_data()
+{
+    enum EarlierDialog { None, Shown, Visited };
+    QTest::addColumn<int>("earlier");
+    // First, so that in a run of this case alone its dialogs are the run's first.
+    QTest::newRow("the run's first dialogs") << int(None);
+    // A dialog made earlier in the run takes up the last folder that the
+    // toolkit's settings hold, and each later one starts there.
+    QTest::newRow("after another dialog of the run") << int(Shown);
+    QTest::newRow("after another dialog visited elsewhere") << int(Visited);
+}
+
+void TestFileCommands::dialogsStartInWorkingFolder()
+{
+    QFETCH(int, earlier);
+    const QString working = QDir(dir_.path()).absolutePath();
+    const QString elsewhere = dir_.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    if (earlier != 0) {
+        QFileDialog other;
+        if (earlier == 2)
+            other.setDirectory(elsewhere);
+    }
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working));
+    TFileDialogs dialogs(nullptr);
+    QString saveStart;
+    QString openStart;
+    // The save dialog first: it has no folder of its own to start from.
+    QVERIFY(AnswerNextDialog<QFileDialog>([&] { dialogs.AskSaveName(); },
+                                          [&](QFileDialog& dialog) {
+                                              saveStart = dialog.directory().absolutePath();
+                                              dialog.reject();
+                                          }));
+    QVERIFY(AnswerNextDialog<QFileDialog>([&] { dialogs.AskOpenName(); },
+                                          [&](QFileDialog& dialog) {
+                                              openStart = dialog.directory().absolutePath();
+                                              dialog.reject();
+                                          }));
+    QVERIFY(QDir::setCurrent(previous));
+
+    QCOMPARE(saveStart, working);
+    QCOMPARE(openStart, working);
+}
+
+void TestFileCommands::dialogsStartInWorkingFolderWhateverEarlierRunsLeft()
+{
+    // An earlier run's last folder, as the toolkit keeps it for every program.
+    const QDir root(dir_.path());
+    QVERIFY(root.mkpath(QStringLiteral("earlier run/config")));
+    QVERIFY(root.mkpath(QStringLiteral("earlier run/home")));
+    QVERIFY(root.mkpath(QStringLiteral("earlier run/last folder")));
+    const QString config = root.filePath(QStringLiteral("earlier run/config"));
+    {
+        QSettings planted(config + QStringLiteral("/QtProject.conf"), QSettings::IniFormat);
+        planted.setValue(QStringLiteral("FileDialog/lastVisited"),
+                         QUrl::fromLocalFile(root.filePath(QStringLiteral("earlier run/last folder"))));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("earlier run/home")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("-silent"), QStringLiteral("dialogsStartInWorkingFolder")});
+    const bool finished = run.waitForFinished(60000);
+    if (!finished)
+        run.kill();
+    run.waitForFinished();
+    const bool passed = finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    if (!passed)
+        qInfo().noquote() << run.readAll();
+
+    QVERIFY2(passed, "the run with the earlier run's settings failed (its report is above)");
+    // The planted settings were the ones that run read and wrote.
+    QVERIFY(QSettings(config + QStringLiteral("/QtProject.conf"), QSettings::IniFormat)
+                .contains(QStringLiteral("FileDialog/viewMode")));
 }
 
 void TestFileCommands::menuSavesAndReopensGame()
