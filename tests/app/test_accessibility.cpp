@@ -198,8 +198,8 @@ void TestAccessibility::tableCellIsTheGameCell()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Apply([](TGameState& g) {
-        g.Board(7, 8) = "q";
-        g.RackCell(1, 4) = "z";
+        g.Board(7, 8) = CellText(1, 'q');
+        g.RackCell(1, 4) = CellText(1, 'z');
     });
     QAccessibleTableInterface* board = Table(window.Form().GameBoard);
     QAccessibleTableInterface* rack = Table(window.Form().Rack);
@@ -251,7 +251,7 @@ void TestAccessibility::changedCellSendsNameChanged()
     QAccessibleInterface* cell = Table(board)->cellAt(9, 4);
     SentEvents().clear();
 
-    window.Apply([](TGameState& g) { g.Board(4, 9) = "k"; });
+    window.Apply([](TGameState& g) { g.Board(4, 9) = CellText(1, 'k'); });
 
     const QList<SentEvent> named = EventsOf(QAccessible::NameChanged, board);
     QCOMPARE(named.size(), 1);
@@ -267,7 +267,7 @@ void TestAccessibility::handNameFollowsTheTileInHand()
     const auto& ui = window->Form();
     window->Apply([](TGameState& g) {
         g.StartNewGame(1234);
-        g.RackCell(1, 3) = "q";
+        g.RackCell(1, 3) = CellText(1, 'q');
     });
     QCOMPARE(Interface(ui.MovingTile)->text(QAccessible::Name), QStringLiteral("Tile in hand: empty"));
     SentEvents().clear();
@@ -278,7 +278,7 @@ void TestAccessibility::handNameFollowsTheTileInHand()
     QCOMPARE(Interface(ui.MovingTile)->text(QAccessible::Name), QStringLiteral("Tile in hand: q"));
     QVERIFY(!EventsOf(QAccessible::NameChanged, ui.MovingTile).isEmpty());
 
-    window->Apply([](TGameState& g) { g.MovingTile = "*"; });
+    window->Apply([](TGameState& g) { g.MovingTile = CellText(1, '*'); });
     QCOMPARE(Interface(ui.MovingTile)->text(QAccessible::Name), QStringLiteral("Tile in hand: star"));
 }
 
@@ -474,7 +474,7 @@ void TestAccessibility::keysActAsPresses()
             g.StartNewGame(1234);
             g.MovingTile = hand.toStdString();
             if (edgeTile.x() >= 0)
-                g.Board(edgeTile.x(), edgeTile.y()) = "w";
+                g.Board(edgeTile.x(), edgeTile.y()) = CellText(1, 'w');
         });
     };
 

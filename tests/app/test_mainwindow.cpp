@@ -163,7 +163,7 @@ void TestMainWindow::pressAtPixelActsOnCellUnderIt()
     TLogoAppForm window;
     StartGame(window);
     window.Apply([&](TGameState& game) {
-        game.Board(5, 9) = "k";
+        game.Board(5, 9) = CellText(1, 'k');
         game.MovingTile = hand.toStdString();
     });
     const TGameState& game = window.Game();
@@ -228,7 +228,7 @@ void TestMainWindow::newGameAsksOnceThenStarts()
     player.answer = BoxButton::Yes;
     const auto window = ShownWindow(&player);
     const auto& ui = window->Form();
-    window->Apply([](TGameState& game) { game.MovingTile = "x"; });
+    window->Apply([](TGameState& game) { game.MovingTile = CellText(1, 'x'); });
 
     if (entry == "Ctrl+N")
         QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
@@ -310,7 +310,7 @@ void TestMainWindow::arrowButtonsShiftOrRefuse()
     player.answer = BoxButton::Ok;
     TLogoAppForm window(&player);
     StartGame(window);
-    window.Apply([&](TGameState& game) { game.Board(tile.x(), tile.y()) = "w"; });
+    window.Apply([&](TGameState& game) { game.Board(tile.x(), tile.y()) = CellText(1, 'w'); });
     const auto before = Snapshot(window.Game());
 
     QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
