@@ -72,14 +72,14 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
     connect(ui_.RightButton, &QPushButton::clicked, this, &TLogoAppForm::MoveRight);
     ui_.ScoreBox->installEventFilter(this);
 
-    ui_.GameBoard->setFocus();
-    ShowState();
-
     // Ctrl+arrow keys click the arrow buttons, refusals included.
     connect(ui_.MoveUpKey, &QAction::triggered, ui_.UpButton, &QAbstractButton::click);
     connect(ui_.MoveDownKey, &QAction::triggered, ui_.DownButton, &QAbstractButton::click);
     connect(ui_.MoveLeftKey, &QAction::triggered, ui_.LeftButton, &QAbstractButton::click);
     connect(ui_.MoveRightKey, &QAction::triggered, ui_.RightButton, &QAbstractButton::click);
+
+    ui_.GameBoard->setFocus();
+    ShowState();
 }
 
 TLogoAppForm::~TLogoAppForm() = default;

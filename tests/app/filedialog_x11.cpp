@@ -26,7 +26,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <xcb/xcb.h>
+#include "XcbHelpers.h"
+
 #include <xcb/xtest.h>
 
 #include <fcntl.h>
@@ -47,7 +48,6 @@
 namespace {
 
 constexpr int SkipCode = 77;
-const char* const MainTitle = "Tesselo V1.2";
 
 // X keysyms used here beyond printable ASCII, whose keysyms are their codes.
 constexpr xcb_keysym_t KeyReturn = 0xff0d;
@@ -55,15 +55,6 @@ constexpr xcb_keysym_t KeyEscape = 0xff1b;
 constexpr xcb_keysym_t KeyShift = 0xffe1;
 constexpr xcb_keysym_t KeyControl = 0xffe3;
 constexpr xcb_keysym_t KeyAlt = 0xffe9;
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T* reply)
-{
-    return Reply<T>(reply, &std::free);
-}
 
 // A step that did not happen: the message says which.
 struct Failure : std::runtime_error {
@@ -233,26 +224,10 @@ public:
         xcb_flush(connection_);
     }
 
-    void Close(xcb_window_t window)
-    {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = Atom("WM_PROTOCOLS");
-        event.data.data32[0] = Atom("WM_DELETE_WINDOW");
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(connection_);
-    }
+    void Close(xcb_window_t window) { CloseWindow(connection_, window); }
 
 private:
-    xcb_atom_t Atom(const char* name) const
-    {
-        const auto reply = Own(xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
+    xcb_atom_t Atom(const char* name) const { return InternAtom(connection_, name); }
 
     std::string Property(xcb_window_t window, xcb_atom_t property) const
     {
@@ -427,11 +402,7 @@ int Skip(const QString& why)
     return SkipCode;
 }
 
-int Fail(const std::string& what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", what.c_str());
-    return 1;
-}
+int Fail(const std::string& what) { return Fail(what.c_str()); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QThread>
 
-#include <xcb/xcb.h>
+#include "XcbHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,29 +22,14 @@
 
 namespace {
 
-const char* const MainTitle = "Tesselo V1.2";
 // The client area's bottom-left corner is bare window background.
 constexpr QRgb Teal = 0xff008080;
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T* reply)
-{
-    return Reply<T>(reply, &std::free);
-}
 
 struct Display {
     xcb_connection_t* connection = nullptr;
     xcb_screen_t* screen = nullptr;
 
-    xcb_atom_t Atom(const char* name) const
-    {
-        const auto reply = Own(xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
+    xcb_atom_t Atom(const char* name) const { return InternAtom(connection, name); }
 
     std::string Title(xcb_window_t window) const
     {
@@ -107,25 +92,8 @@ struct Display {
             .copy();
     }
 
-    void Close(xcb_window_t window) const
-    {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = Atom("WM_PROTOCOLS");
-        event.data.data32[0] = Atom("WM_DELETE_WINDOW");
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(connection);
-    }
+    void Close(xcb_window_t window) const { CloseWindow(connection, window); }
 };
-
-int Fail(const char* what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", what);
-    return 1;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "ScriptedPlayer.h"
 #include "TileGridAccessible.h"
 #include "TileText.h"
+#include "WindowFixtures.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,15 +58,6 @@ QPlatformAccessibility* PlatformAccessibility()
     return integration ? integration->accessibility() : nullptr;
 }
 
-std::unique_ptr<TLogoAppForm> ShownWindow(TPlayerQuestions* player = nullptr)
-{
-    auto window = std::make_unique<TLogoAppForm>(player);
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the main window did not become active");
-    return window;
-}
-
 QAccessibleInterface* Interface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 QAccessibleTableInterface* Table(TileGrid* grid)
@@ -74,10 +66,6 @@ QAccessibleTableInterface* Table(TileGrid* grid)
     return iface ? iface->tableInterface() : nullptr;
 }
 
-QPoint CellCentre(int column, int row)
-{
-    return QPoint(TileGrid::FrameWidth + TileGrid::Pitch * column + 16, TileGrid::FrameWidth + TileGrid::Pitch * row + 16);
-}
 
 }  // namespace
 

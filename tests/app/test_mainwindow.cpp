@@ -4,6 +4,7 @@
 #include "LogoMain.h"
 #include "ModalDialogs.h"
 #include "ScriptedPlayer.h"
+#include "WindowFixtures.h"
 #include "about.h"
 
 #include <QApplication>
@@ -24,19 +25,6 @@ namespace {
 void StartGame(TLogoAppForm& window)
 {
     window.Apply([](TGameState& game) { game.StartNewGame(1234); });
-}
-
-// Widget point of a pixel of a grid's inner area (inside its 2-pixel frame).
-QPoint Inner(int x, int y) { return QPoint(x + TileGrid::FrameWidth, y + TileGrid::FrameWidth); }
-QPoint CellCentre(int column, int row) { return Inner(TileGrid::Pitch * column + 16, TileGrid::Pitch * row + 16); }
-
-std::unique_ptr<TLogoAppForm> ShownWindow(TPlayerQuestions* player = nullptr)
-{
-    auto window = std::make_unique<TLogoAppForm>(player);
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the main window did not become active");
-    return window;
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// The main window as the window tests use it, and where to press on a grid.
+#pragma once
+
+#include "LogoMain.h"
+#include "TileGrid.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TPlayerQuestions;
+
+// Widget point of a pixel of a grid's inner area (inside its 2-pixel frame).
+inline QPoint Inner(int x, int y) { return QPoint(x + TileGrid::FrameWidth, y + TileGrid::FrameWidth); }
+inline QPoint CellCentre(int column, int row)
+{
+    return Inner(TileGrid::Pitch * column + 16, TileGrid::Pitch * row + 16);
+}
+
+// The window, shown and active, asking player (or its own dialogs).
+inline std::unique_ptr<TLogoAppForm> ShownWindow(TPlayerQuestions* player = nullptr)
+{
+    auto window = std::make_unique<TLogoAppForm>(player);
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the main window did not become active");
+    return window;
+}
