@@ -36,6 +36,8 @@ ensure_packages() {
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # A build folder configured before these were present has not found them.
+    TESSELO_PACKAGES_ADDED=1
 }
 
 # cache_value dir name: name's value in dir/CMakeCache.txt, empty when unset.
@@ -46,8 +48,9 @@ cache_value() {
 # configure_build_dir dir [-DNAME=VALUE...]: makes dir a Ninja build folder
 # with a RelWithDebInfo build, TESSELO_WERROR from the environment (OFF unless
 # set) and the values given. A folder configured earlier is reused only when
-# its cache already holds every one of these values; otherwise it is
-# reconfigured, and started afresh when its generator or compiler differs.
+# its cache already holds every one of these values and no package was just
+# installed; otherwise it is reconfigured, and started afresh when its
+# generator or compiler differs.
 # Callers give every option they depend on, ON or OFF, so a folder configured
 # with other options never passes for theirs.
 configure_build_dir() {
@@ -59,7 +62,7 @@ configure_build_dir() {
     local arg name value
     if [ -f "$dir/CMakeCache.txt" ] && [ "$(cache_value "$dir" CMAKE_GENERATOR)" != Ninja ]; then
         fresh=(--fresh)
-    elif [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/build.ninja" ]; then
+    elif [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/build.ninja" ] || [ -n "${TESSELO_PACKAGES_ADDED:-}" ]; then
         stale=1
     else
         for arg in "${wanted[@]}"; do
