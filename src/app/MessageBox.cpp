@@ -15,6 +15,15 @@
 
 namespace {
 
+// One axis: the wanted start (below 0: centred), moved only as far as needed
+// to keep a box of length within [first, first + span); a box longer than the
+// span starts at first.
+int PlaceOnAxis(int wanted, int length, int first, int span)
+{
+    const int start = wanted < 0 ? first + (span - length) / 2 : wanted;
+    return std::max(first, std::min(start, first + span - length));
+}
+
 QString ButtonText(BoxButton button)
 {
     switch (button) {
@@ -120,19 +129,6 @@ private:
     bool answered_ = false;
     BoxButton answer_ = BoxButton::Cancel;
 };
-
-}  // namespace
-
-namespace {
-
-// One axis: the wanted start (below 0: centred), moved only as far as needed
-// to keep a box of length within [first, first + span); a box longer than the
-// span starts at first.
-int PlaceOnAxis(int wanted, int length, int first, int span)
-{
-    const int start = wanted < 0 ? first + (span - length) / 2 : wanted;
-    return std::max(first, std::min(start, first + span - length));
-}
 
 }  // namespace
 
