@@ -42,8 +42,6 @@ public:
     std::optional<QString> AskSaveName() override;
     bool AskForPrinter(QPrinter& printer) override;
 
-    TFileDialogs& FileDialogs() { return files_; }
-
 private:
     QWidget* parent_;
     TFileDialogs files_;

@@ -23,7 +23,6 @@ public:
     std::function<bool(QPrinter&)> choosePrinter;  // none: cancel
 
     QList<AskedBox> boxes;
-    int printersAsked = 0;
 
     BoxButton Ask(const QString& text, const QList<BoxButton>& buttons, QPoint topLeft) override
     {
@@ -32,9 +31,5 @@ public:
     }
     std::optional<QString> AskOpenName() override { return openName; }
     std::optional<QString> AskSaveName() override { return saveName; }
-    bool AskForPrinter(QPrinter& printer) override
-    {
-        ++printersAsked;
-        return choosePrinter && choosePrinter(printer);
-    }
+    bool AskForPrinter(QPrinter& printer) override { return choosePrinter && choosePrinter(printer); }
 };
