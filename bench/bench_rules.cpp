@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Micro-benchmarks of the rules behind the clicks that recount or draw:
 // ScoreIt reads each of the 256 squares and the 960 neighbour links of the
 // non-blank ones, so a full board costs 1,216 cell reads.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Micro-benchmarks of the saved-game codec in both directions, on a game in
 // progress: the typical board, a dealt rack and a bag with ten letters drawn.
 #include "BenchBoards.h"

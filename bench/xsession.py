@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private Xvfb display and an outside view of the windows programs map on it.
 
 Standard library only: Xlib is reached through ctypes. Used by the start-up

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the saved-game reader, then plays on the loaded game:
 // whatever a file holds, reading it and the rules that follow must stay defined.
 #include "GameState.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of the desktop package, run by ctest with the label `packaging`.
 
   check_package.py tree BUILD ID    a staged `cmake --install` holds exactly the

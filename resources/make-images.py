@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's images: the four arrow glyphs (32 x 32 and @2x) and the
 program icon (tesselo.svg plus PNGs at every size under icons/).
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cups-private.sh start DIR QUEUE STATUSFILE
 # cups-private.sh stop DIR
 #

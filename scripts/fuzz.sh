@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the saved-game fuzzer with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (no recovery) in build-fuzz/, then runs it on a
 # scratch copy of fuzz/corpus for 60 seconds (or the seconds given). Any report

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program of the game's shape does at start-up: one
 // main window of the same size with a menu bar. The start-up benchmark
 // compares the game against it.

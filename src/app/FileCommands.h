@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File > Open a Saved Game and File > Save As: the file dialogs, the
 // overwrite question and the boxes around reading and writing a saved game.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything the program asks the player: the answer to a message box, the
 // name of a file to open or save to, and a printer. The window and its
 // commands ask through this one interface; TDialogs asks with the program's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state of one game and every rule that changes it. Standard library only:
 // the window shows this state and calls one operation per event.
 #pragma once

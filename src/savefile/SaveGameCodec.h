@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved-game format as pure functions between bytes and a game state.
 // Standard library only, so the fuzzer and the benchmarks use it on its own.
 //

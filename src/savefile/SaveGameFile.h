@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing saved games on disk. Nothing here shows anything: each
 // operation reports whether it worked and, if not, the reason.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the window tests use it, and where to press on a grid.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the real program on a private X server (Xvfb) through the XTEST
 // extension, as a player at the keyboard would: Ctrl+O, the whole path of an
 // existing saved game typed into the open dialog while its completion list is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the real program on an X server, waits for its main window, saves a
 // screenshot of the whole screen and closes the window the way its close box
 // does (WM_DELETE_WINDOW, which needs no window manager), then checks that the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns from the main window, and playing by keys alone.
 // Accessibility is switched on inside this process, as a screen reader would
 // switch it on, and an update handler records the events the window sends.

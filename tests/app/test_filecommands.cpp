@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File > Open a Saved Game and File > Save As: what the player is asked, what
 // is written or read for each answer, and what a failure tells them.
 #include "FileCommands.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved-game layout and how a file's bytes are applied to a game.
 #include "SaveGameCodec.h"
 #include "TestGames.h"

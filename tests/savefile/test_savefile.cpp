@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saved games on disk: what a save and a load do to files and to the game when
 // the disk or the path lets them down.
 #include "SaveGameCodec.h"
