@@ -80,6 +80,8 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
     connect(ui_.MoveDownKey, &QAction::triggered, ui_.DownButton, &QAbstractButton::click);
     connect(ui_.MoveLeftKey, &QAction::triggered, ui_.LeftButton, &QAbstractButton::click);
     connect(ui_.MoveRightKey, &QAction::triggered, ui_.RightButton, &QAbstractButton::click);
+    // The score's key does what a click on the score does.
+    connect(ui_.RecountKey, &QAction::triggered, this, &TLogoAppForm::ScoreIt);
 
     ui_.GameBoard->setFocus();
     ShowState();
@@ -141,25 +143,27 @@ void TLogoAppForm::NewGame()
     if (player_.Ask(tr("Are you sure?"), {BoxButton::Yes, BoxButton::No}, at) != BoxButton::Yes)
         return;
     const std::int64_t seconds = std::time(nullptr);
-    Apply([seconds](TGameState& game) { game.StartNewGame(seconds); });
+    Apply([seconds](TGameState& game) { game.StartNewGame(seconds); }, {TPlay::NewGame});
 }
 
 void TLogoAppForm::NewGame1Click() { NewGame(); }
 
 void TLogoAppForm::FileNew1Execute() { NewGame(); }
 
-void TLogoAppForm::GetTiles() { Apply(&TGameState::GetTiles); }
+void TLogoAppForm::GetTiles() { Apply(&TGameState::GetTiles, {TPlay::DrawTiles}); }
 
-void TLogoAppForm::ScoreIt() { Apply(&TGameState::ScoreIt); }
+void TLogoAppForm::ScoreIt() { Apply(&TGameState::ScoreIt, {TPlay::Recount}); }
 
 void TLogoAppForm::DoGameBoardTiles(Qt::MouseButton button, int column, int row)
 {
-    Apply([=](TGameState& game) { game.DoGameBoardTiles(ToGameButton(button), column, row); });
+    Apply([=](TGameState& game) { game.DoGameBoardTiles(ToGameButton(button), column, row); },
+          {TPlay::BoardPress, column, row});
 }
 
 void TLogoAppForm::DoRackTiles(Qt::MouseButton button, int column, int row)
 {
-    Apply([=](TGameState& game) { game.DoRackTiles(ToGameButton(button), column, row); });
+    Apply([=](TGameState& game) { game.DoRackTiles(ToGameButton(button), column, row); },
+          {TPlay::RackPress, column, row});
 }
 
 QString TLogoAppForm::RefusalText(Refusal refusal)
@@ -178,24 +182,24 @@ QString TLogoAppForm::RefusalText(Refusal refusal)
     return {};
 }
 
-void TLogoAppForm::Shift(Refusal (TGameState::*move)())
+void TLogoAppForm::Shift(Refusal (TGameState::*move)(), TPlay::Kind kind)
 {
-    const Refusal refusal = Apply(move);
+    const Refusal refusal = Apply(move, {kind});
     if (refusal != Refusal::None)
         player_.Tell(RefusalText(refusal));
 }
 
-void TLogoAppForm::MoveUp() { Shift(&TGameState::MoveUp); }
+void TLogoAppForm::MoveUp() { Shift(&TGameState::MoveUp, TPlay::ShiftUp); }
 
-void TLogoAppForm::MoveDown() { Shift(&TGameState::MoveDown); }
+void TLogoAppForm::MoveDown() { Shift(&TGameState::MoveDown, TPlay::ShiftDown); }
 
-void TLogoAppForm::MoveLeft() { Shift(&TGameState::MoveLeft); }
+void TLogoAppForm::MoveLeft() { Shift(&TGameState::MoveLeft, TPlay::ShiftLeft); }
 
-void TLogoAppForm::MoveRight() { Shift(&TGameState::MoveRight); }
+void TLogoAppForm::MoveRight() { Shift(&TGameState::MoveRight, TPlay::ShiftRight); }
 
 void TLogoAppForm::FileOpen1Execute()
 {
-    Apply([this](TGameState& game) { OpenSavedGame(player_, game); });
+    Apply([this](TGameState& game) { return OpenSavedGame(player_, game); }, {TPlay::OpenGame});
 }
 
 void TLogoAppForm::FileSaveAs1Execute() { SaveGameAs(player_, game_); }

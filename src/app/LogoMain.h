@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Announcer.h"
 #include "GameState.h"
 #include "FormWindow.h"
 #include "Printing.h"
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 class TAboutBox;
 class TDialogs;
@@ -39,12 +42,22 @@ public:
     const TGameState& Game() const { return game_; }
 
     // The one way the game changes: runs operation on it, then shows the
-    // state. Returns what the operation returns.
+    // state and tells a screen reader what play did. Returns what the
+    // operation returns; an operation that reports doing nothing (a refusal,
+    // or false) is not announced.
     template <typename Operation>
-    decltype(auto) Apply(Operation&& operation)
+    decltype(auto) Apply(Operation&& operation, TPlay play = {})
     {
-        const Redraw redraw{*this};
-        return std::invoke(std::forward<Operation>(operation), game_);
+        Redraw redraw(*this, play);
+        using Result = std::invoke_result_t<Operation, TGameState&>;
+        if constexpr (std::is_same_v<Result, Refusal> || std::is_same_v<Result, bool>) {
+            const Result result = std::invoke(std::forward<Operation>(operation), game_);
+            if (DidNothing(result))
+                redraw.Silence();
+            return result;
+        } else {
+            return std::invoke(std::forward<Operation>(operation), game_);
+        }
     }
 
     // Asks "Are you sure?" over the lower left of the window, then starts a
@@ -56,11 +69,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows the state when it goes out of scope, after the operation's result is made.
-    struct Redraw {
-        TLogoAppForm& window;
-        ~Redraw() { window.ShowState(); }
+    // Shows the state when it goes out of scope, after the operation's result
+    // is made, then announces the play. What the sentence needs from before
+    // the play is kept only while an assistive technology listens.
+    class Redraw {
+    public:
+        Redraw(TLogoAppForm& window, TPlay play) : window_(window), play_(play)
+        {
+            if (play_.kind != TPlay::Nothing && TAnnouncer::Listening())
+                before_ = TAnnouncer::Remember(window_.game_);
+        }
+        ~Redraw()
+        {
+            window_.ShowState();
+            if (before_)
+                window_.announcer_.Announce(play_, *before_, window_.game_);
+        }
+        Redraw(const Redraw&) = delete;
+        Redraw& operator=(const Redraw&) = delete;
+        void Silence() { before_.reset(); }
+
+    private:
+        TLogoAppForm& window_;
+        TPlay play_;
+        std::optional<TAnnouncer::Before> before_;
     };
+
+    static bool DidNothing(Refusal refusal) { return refusal != Refusal::None; }
+    static bool DidNothing(bool changed) { return !changed; }
 
     // Writes the state into the controls: every cell of both grids, the tile
     // in hand and the three display texts.
@@ -76,7 +112,7 @@ private:
     void MoveDown();
     void MoveLeft();
     void MoveRight();
-    void Shift(Refusal (TGameState::*move)());
+    void Shift(Refusal (TGameState::*move)(), TPlay::Kind kind);
     static QString RefusalText(Refusal refusal);
 
     void FileOpen1Execute();
@@ -87,6 +123,7 @@ private:
     void HelpAbout1Execute();
 
     TGameState game_;
+    TAnnouncer announcer_{this};
     std::unique_ptr<TDialogs> dialogs_;  // when no player was given
     TPlayerQuestions& player_;
     // Help > About shows this box modally. It is made the first time the

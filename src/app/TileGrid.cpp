@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 TileGrid::TileGrid(QWidget* parent)
     : QWidget(parent), gridColor_(QColor::fromRgb(clSilver))
@@ -72,9 +73,13 @@ void TileGrid::setCellText(int column, int row, const QString& text)
 {
     if (!contains(column, row) || texts_[index(column, row)] == text)
         return;
-    texts_[index(column, row)] = text;
+    const QString before = std::exchange(texts_[index(column, row)], text);
     update(cellRect(column, row));
-    notifyAccessible(QAccessible::NameChanged, column, row);
+    // Only a change a screen reader can hear is reported: a new game turns
+    // every untouched square into a blank one, both read "empty", and 256
+    // events for nothing would bury what the game says next.
+    if (QAccessible::isActive() && SpokenTileName(before) != SpokenTileName(text))
+        notifyAccessible(QAccessible::NameChanged, column, row);
 }
 
 void TileGrid::setCurrentCell(int column, int row)

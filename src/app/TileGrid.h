@@ -30,9 +30,10 @@ class QPainter;
 // column of the row, Page Up / Page Down to the first / last row. Space presses
 // the current cell as the left button does, Enter and Return as the right one.
 //
-// For screen readers the grid is a table (TileGridAccessible.h): a changed
-// cell text, a new current cell and the focus coming in are reported to it,
-// and only while an assistive technology is active.
+// For screen readers the grid is a table (TileGridAccessible.h): a cell text
+// change that changes what the cell is read as, a new current cell and the
+// focus coming in are reported to it, and only while an assistive technology
+// is active.
 class TileGrid : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount)

@@ -6,6 +6,7 @@
 // switch it on, and an update handler records the events the window sends.
 #include "GameFixtures.h"
 #include "LogoMain.h"
+#include "SaveGameFile.h"
 #include "ScriptedPlayer.h"
 #include "TileGridAccessible.h"
 #include "TileText.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <private/qguiapplication_p.h>
@@ -41,10 +43,29 @@ QList<SentEvent>& SentEvents()
     return events;
 }
 
+// The sentences sent for a screen reader to speak, in order: Qt's own
+// announcements where Qt has them, else notifications reported as showing.
+QStringList& Announcements()
+{
+    static QStringList texts;
+    return texts;
+}
+
 void RecordEvent(QAccessibleEvent* event)
 {
     SentEvents().append({event->type(), event->object(), event->child()});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        Announcements().append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+#endif
+    if (event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (iface && iface->role() == QAccessible::Notification)
+            Announcements().append(iface->text(QAccessible::Name));
+    }
 }
+
+QString Letter(const TGameState& game, int column, int row) { return QString::fromStdString(game.RackCell(column, row)); }
 
 QList<SentEvent> EventsOf(QAccessible::Event type, const QObject* object)
 {
@@ -110,6 +131,20 @@ private slots:
     void keysActAsPresses();
     // With no assistive technology, no grid interface is made at all.
     void nothingMadeWhileNoAssistiveTechnology();
+    // A cell whose text changes but reads the same ("" and " " are both "empty") sends nothing.
+    void cellReadTheSameSendsNoNameChanged();
+    // Each play by key or click sends one sentence saying what it did; a play that did nothing sends none.
+    void eachPlayIsAnnouncedOnce_data();
+    void eachPlayIsAnnouncedOnce();
+    // Opening a saved game says its score and tiles left; a cancelled open says nothing.
+    void openedGameIsAnnounced();
+    // Without an assistive technology no sentence is built or sent.
+    void nothingAnnouncedWhileNoAssistiveTechnology();
+    // Descriptions say how to play each control by keys; the hints stay as they are.
+    void descriptionsGiveTheKeys_data();
+    void descriptionsGiveTheKeys();
+    // The recount key is the window's own: no other command takes it, and the window's description names it.
+    void recountKeyIsUniqueAndDescribed();
 
 private:
     QAccessible::UpdateHandler previousHandler_ = nullptr;
@@ -131,7 +166,11 @@ void TestAccessibility::cleanupTestCase()
         accessibility->setActive(false);
 }
 
-void TestAccessibility::init() { SentEvents().clear(); }
+void TestAccessibility::init()
+{
+    SentEvents().clear();
+    Announcements().clear();
+}
 
 void TestAccessibility::gridsAreTablesOfTheirSize_data()
 {
@@ -141,9 +180,12 @@ void TestAccessibility::gridsAreTablesOfTheirSize_data()
     QTest::addColumn<int>("columns");
     QTest::addColumn<QString>("description");
     QTest::newRow("board") << "GameBoard" << "Board" << 16 << 16
-                           << "Playing board. Right click to place a letter from the temporary storage";
+                           << "16 columns by 16 rows. The arrow keys, Home, End, Page Up and Page Down move the "
+                              "current square; Space picks up the tile there, Enter puts the tile in hand down "
+                              "there. Ctrl with an arrow key moves all the words.";
     QTest::newRow("rack") << "Rack" << "Rack" << 6 << 2
-                          << "Working tiles, Left click to select a letter for the temporary storage";
+                          << "Your tiles, 2 columns by 6 rows. The arrow keys move the current slot; Space picks up "
+                             "the tile there, Enter puts the tile in hand back there.";
 }
 
 void TestAccessibility::gridsAreTablesOfTheirSize()
@@ -536,6 +578,241 @@ void TestAccessibility::nothingMadeWhileNoAssistiveTechnology()
         QCOMPARE(LiveTileCellInterfaces(), 1);
     }
     QCOMPARE(LiveTileCellInterfaces(), 0);
+}
+
+void TestAccessibility::cellReadTheSameSendsNoNameChanged()
+{
+    TLogoAppForm window;
+    TileGrid* board = window.Form().GameBoard;
+    QCOMPARE(Table(board)->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("empty"));
+    SentEvents().clear();
+
+    // Every square goes from the untouched text to the blank, both "empty".
+    window.Apply([](TGameState& g) { g.StartNewGame(1234); });
+    QVERIFY(EventsOf(QAccessible::NameChanged, board).isEmpty());
+    // Twelve rack slots go from "empty" to a letter or a star.
+    QCOMPARE(EventsOf(QAccessible::NameChanged, window.Form().Rack).size(), 12);
+}
+
+void TestAccessibility::eachPlayIsAnnouncedOnce_data()
+{
+    // After a new game of seed 1234 with the changes given, one play; the
+    // sentence it sends ("" for none). "$0,0" in a sentence stands for the
+    // letter that rack slot (0, 0) holds after the play, "^0,0" for the one it
+    // held before, "$dealt" for the working slots' letters row by row.
+    QTest::addColumn<QString>("play");  // "key" on the focused grid, "click" a button, "score" click
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QPoint>("current");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QByteArray>("hand");
+    QTest::addColumn<QList<QPoint>>("boardTiles");  // letters "w" placed before
+    QTest::addColumn<QList<QPoint>>("emptySlots");  // rack slots made blank before
+    QTest::addColumn<QString>("sentence");
+
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const QList<QPoint> none;
+    QTest::newRow("Space picks up a letter from the rack")
+        << "key" << "Rack" << QPoint(1, 2) << int(Qt::Key_Space) << plain << QByteArray(" ") << none << none
+        << "Picked up ^1,2.";
+    QTest::newRow("Space picks up a star")
+        << "key" << "Rack" << QPoint(0, 5) << int(Qt::Key_Space) << plain << QByteArray(" ") << none << none
+        << "Picked up star.";
+    QTest::newRow("Space picks up from the board")
+        << "key" << "GameBoard" << QPoint(4, 6) << int(Qt::Key_Space) << plain << QByteArray(" ")
+        << QList<QPoint>{{4, 6}} << none << "Picked up w.";
+    QTest::newRow("Return puts down on the board, counted from 1")
+        << "key" << "GameBoard" << QPoint(7, 8) << int(Qt::Key_Return) << plain << QByteArray("q") << none << none
+        << "Put q on the board, column 8, row 9.";
+    QTest::newRow("Return puts down in the last square")
+        << "key" << "GameBoard" << QPoint(15, 15) << int(Qt::Key_Return) << plain << QByteArray("*") << none
+        << none << "Put star on the board, column 16, row 16.";
+    QTest::newRow("Enter puts back on the rack")
+        << "key" << "Rack" << QPoint(1, 3) << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << QByteArray("z") << none << QList<QPoint>{{1, 3}} << "Put z on the rack, column 2, row 4.";
+    QTest::newRow("Space with a full hand says nothing")
+        << "key" << "Rack" << QPoint(0, 0) << int(Qt::Key_Space) << plain << QByteArray("q") << none << none << "";
+    QTest::newRow("Return on a taken square says nothing")
+        << "key" << "GameBoard" << QPoint(4, 6) << int(Qt::Key_Return) << plain << QByteArray("q")
+        << QList<QPoint>{{4, 6}} << none << "";
+    QTest::newRow("Ctrl+Up moves the words up")
+        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Up) << ctrl << QByteArray(" ")
+        << QList<QPoint>{{5, 5}} << none << "Moved all the words up.";
+    QTest::newRow("Ctrl+Down moves the words down")
+        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Down) << ctrl << QByteArray(" ")
+        << QList<QPoint>{{5, 5}} << none << "Moved all the words down.";
+    QTest::newRow("Ctrl+Left moves the words left")
+        << "key" << "Rack" << QPoint(0, 0) << int(Qt::Key_Left) << ctrl << QByteArray(" ")
+        << QList<QPoint>{{5, 5}} << none << "Moved all the words left.";
+    QTest::newRow("Ctrl+Right moves the words right")
+        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Right) << ctrl << QByteArray(" ")
+        << QList<QPoint>{{5, 5}} << none << "Moved all the words right.";
+    QTest::newRow("a refused shift says nothing: its box says why")
+        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Up) << ctrl << QByteArray(" ")
+        << QList<QPoint>{{9, 0}} << none << "";
+    QTest::newRow("Get Tiles says the letters drawn, row by row")
+        << "click" << "BitBtn1" << QPoint() << 0 << plain << QByteArray(" ") << QList<QPoint>{{3, 3}, {3, 4}}
+        << QList<QPoint>{{1, 2}, {0, 4}} << "Drew $1,2 and $0,4. Tiles left: 86. Score: 2.";
+    QTest::newRow("Get Tiles with a full rack")
+        << "click" << "BitBtn1" << QPoint() << 0 << plain << QByteArray(" ") << none << none
+        << "No tiles drawn. Tiles left: 88. Score: 0.";
+    QTest::newRow("Ctrl+R recounts")
+        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_R) << ctrl << QByteArray(" ")
+        << QList<QPoint>{{3, 3}, {4, 3}, {4, 4}} << none << "Score: 4. Tiles left: 88.";
+    QTest::newRow("a click on the score recounts")
+        << "score" << "ScoreBox" << QPoint() << 0 << plain << QByteArray(" ") << QList<QPoint>{{3, 3}, {4, 3}}
+        << none << "Score: 2. Tiles left: 88.";
+    QTest::newRow("Ctrl+N and Yes deal a new game")
+        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_N) << ctrl << QByteArray(" ") << none << none
+        << "New game. Dealt $dealt. Tiles left: 88.";
+}
+
+void TestAccessibility::eachPlayIsAnnouncedOnce()
+{
+    QFETCH(QString, play);
+    QFETCH(QString, focus);
+    QFETCH(QPoint, current);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QByteArray, hand);
+    QFETCH(QList<QPoint>, boardTiles);
+    QFETCH(QList<QPoint>, emptySlots);
+    QFETCH(QString, sentence);
+
+    TScriptedPlayer player;
+    player.answer = key == Qt::Key_N ? BoxButton::Yes : BoxButton::Ok;
+    auto window = ShownWindow(&player);
+    window->Apply([&](TGameState& g) {
+        g.StartNewGame(1234);
+        g.MovingTile = hand.toStdString();
+        for (const QPoint tile : boardTiles)
+            g.Board(tile.x(), tile.y()) = CellText(1, 'w');
+        for (const QPoint slot : emptySlots)
+            g.RackCell(slot.x(), slot.y()) = Blank;
+    });
+    Announcements().clear();
+    const TGameState before = window->Game();
+
+    if (play == "key") {
+        auto* grid = window->findChild<TileGrid*>(focus);
+        grid->setCurrentCell(current.x(), current.y());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key(key), modifiers);
+    } else if (play == "click") {
+        QTest::mouseClick(window->findChild<QPushButton*>(focus), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(window->Form().ScoreBox, Qt::LeftButton);
+    }
+
+    const TGameState& game = window->Game();
+    for (int c = 0; c < TGameState::RackColumns; ++c)
+        for (int r = 0; r < TGameState::RackRows; ++r) {
+            sentence.replace(QStringLiteral("$%1,%2").arg(c).arg(r), Letter(game, c, r));
+            sentence.replace(QStringLiteral("^%1,%2").arg(c).arg(r), Letter(before, c, r));
+        }
+    QStringList dealt;
+    for (int r = 0; r < TGameState::WorkingRows; ++r)
+        for (int c = 0; c < TGameState::RackColumns; ++c)
+            dealt << Letter(game, c, r);
+    sentence.replace(QStringLiteral("$dealt"), dealt.mid(0, 9).join(QStringLiteral(", ")) + " and " + dealt.last());
+    QCOMPARE(Announcements(), sentence.isEmpty() ? QStringList() : QStringList{sentence});
+}
+
+void TestAccessibility::openedGameIsAnnounced()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("game.tsg"));
+    TGameState saved;
+    saved.StartNewGame(99);
+    saved.GetTiles();
+    saved.Board(2, 2) = CellText(1, 'a');
+    saved.Board(2, 3) = CellText(1, 'b');
+    for (int i = 0; i < 3; ++i)
+        saved.DrawTile();
+    saved.TilesDrawn += 3;
+    QVERIFY(SaveGameFile(saved, path).Ok);
+
+    TScriptedPlayer player;
+    auto window = ShownWindow(&player);
+    window->Form().FileOpen1->trigger();  // cancelled: nothing opened, nothing said
+    QVERIFY(Announcements().isEmpty());
+
+    player.openName = path;
+    window->Form().FileOpen1->trigger();
+    QCOMPARE(window->Game().TilesDrawn, 13);
+    QCOMPARE(Announcements(), QStringList{QStringLiteral("Game opened. Score: 2. Tiles left: 85.")});
+}
+
+void TestAccessibility::nothingAnnouncedWhileNoAssistiveTechnology()
+{
+    QPlatformAccessibility* accessibility = PlatformAccessibility();
+    accessibility->setActive(false);
+    const auto reactivate = qScopeGuard([accessibility] { accessibility->setActive(true); });
+    TScriptedPlayer player;
+    player.answer = BoxButton::Yes;
+    auto window = ShownWindow(&player);
+    const auto& ui = window->Form();
+    QTest::keyClick(ui.GameBoard, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(window->Game().TilesDrawn, 10);
+    ui.Rack->setFocus();
+    QTest::keyClick(ui.Rack, Qt::Key_Space);
+    ui.GameBoard->setFocus();
+    QTest::keyClick(ui.GameBoard, Qt::Key_Return);
+    QTest::keyClick(ui.GameBoard, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(ui.GameBoard, Qt::Key_R, Qt::ControlModifier);
+    QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
+    QVERIFY(!IsBlank(window->Game().Board(1, 0)));  // the plays happened
+    QCOMPARE(window->Game().TilesDrawn, 11);
+    QVERIFY(Announcements().isEmpty());
+    for (const SentEvent& event : SentEvents())
+        QVERIFY(event.type != QAccessible::ObjectShow);
+}
+
+void TestAccessibility::descriptionsGiveTheKeys_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("board") << "GameBoard" << "Playing board. Right click to place a letter from the temporary storage"
+                           << QStringList{"arrow keys", "Space", "Enter", "Ctrl"};
+    QTest::newRow("rack") << "Rack" << "Working tiles, Left click to select a letter for the temporary storage"
+                          << QStringList{"arrow keys", "Space", "Enter"};
+    QTest::newRow("hand") << "MovingTile" << "Temporary letter storage" << QStringList{"Space", "Enter"};
+    QTest::newRow("Get Tiles") << "BitBtn1" << "Get more random tiles and recalculate the score"
+                               << QStringList{"Space"};
+    QTest::newRow("New Game") << "Button1" << "Clear the board and start a new game"
+                              << QStringList{"Space", "Ctrl+N"};
+    QTest::newRow("score") << "ScoreBox" << "Click to recalculate the score" << QStringList{"Ctrl+R"};
+    QTest::newRow("tiles left") << "TilesLeft" << "Shows the number of tiles left to be played"
+                                << QStringList{"Ctrl+R"};
+}
+
+void TestAccessibility::descriptionsGiveTheKeys()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    QFETCH(QStringList, keys);
+    TLogoAppForm window;
+    auto* widget = window.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->toolTip(), hint);
+    const QString description = Interface(widget)->text(QAccessible::Description);
+    for (const QString& key : keys)
+        QVERIFY2(description.contains(key), qPrintable(description));
+}
+
+void TestAccessibility::recountKeyIsUniqueAndDescribed()
+{
+    TLogoAppForm window;
+    const QKeySequence recount = window.Form().RecountKey->shortcut();
+    QCOMPARE(recount, QKeySequence(Qt::CTRL | Qt::Key_R));
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        if (action != window.Form().RecountKey)
+            QVERIFY2(action->shortcut() != recount, qPrintable(action->objectName()));
+    }
+    QVERIFY(Interface(&window)->text(QAccessible::Description).contains(recount.toString()));
 }
 
 QTEST_MAIN(TestAccessibility)
