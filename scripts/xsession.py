@@ -1,16 +1,20 @@
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A private Xvfb display and an outside view of the windows programs map on it.
+"""The one way checks start X and what runs beside it: a private Xvfb display
+with an outside view of the windows programs map on it, and a private D-Bus
+session with the AT-SPI accessibility bus on it.
 
 Standard library only: Xlib is reached through ctypes. Used by the start-up
-benchmark, the screenshot script and the packaging test that starts the
-installed program. Without a window manager every top-level window is a child
-of the root window, so watching the root's substructure sees each one mapped.
+benchmark, the screenshot script, the packaging test that starts the installed
+program and the tests that read the program through the accessibility bus.
+Without a window manager every top-level window is a child of the root window,
+so watching the root's substructure sees each one mapped.
 """
 import ctypes
 import os
 import select
+import shutil
 import signal
 import subprocess
 import time
@@ -110,8 +114,9 @@ def _xlib():
 class Display:
     """A private Xvfb server; `with Display() as d:` starts it and stops it."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, log=None):
         self.size = (width, height)
+        self._log = log  # where Xvfb's messages go; none: discarded
         self.name = None
         self._server = None
         self._x = _xlib()
@@ -123,7 +128,8 @@ class Display:
         self._server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
              "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(self._log, "w") if self._log else subprocess.DEVNULL)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + 20
@@ -293,3 +299,195 @@ def stop(process, timeout=5):
     except subprocess.TimeoutExpired:
         process.kill()
         return process.wait()
+
+
+def end(process, timeout=5):
+    """Ends a process started by the caller at once: terminates it, then kills
+    it if it has not ended after timeout seconds."""
+    if process.poll() is None:
+        process.terminate()
+    try:
+        return process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return process.wait()
+
+
+class Unavailable(Exception):
+    """What a check needs cannot start on this machine; the message says why."""
+
+
+def become_subreaper():
+    """Makes the orphans of anything this process starts (daemons started by
+    daemons, such as the accessibility registry or a speech module) its
+    children, so that stop_descendants can find and stop them by PID."""
+    PR_SET_CHILD_SUBREAPER = 36
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    except (OSError, AttributeError):
+        pass
+
+
+def descendants(pid):
+    """The PIDs of every process below pid, children first."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append(int(entry))
+    found, todo = [], [pid]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def stop_descendants(timeout=5):
+    """Stops every process still below this one, by PID: SIGTERM, then SIGKILL
+    after the timeout; collects them all so none is left a zombie."""
+    pids = descendants(os.getpid())
+    for pid in pids:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and descendants(os.getpid()):
+        _reap()
+        time.sleep(0.05)
+    for pid in descendants(os.getpid()):
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    while _reap():
+        pass
+
+
+def _reap():
+    """Collects one ended child; False when none is waiting or none is left."""
+    try:
+        return os.waitpid(-1, os.WNOHANG) != (0, 0)
+    except ChildProcessError:
+        return False
+
+
+def wait_for(what, probe, timeout=20.0, interval=0.1):
+    """Polls probe() until it returns something true and returns that; raises
+    TimeoutError naming what after timeout seconds."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise TimeoutError("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class AccessibilityBus:
+    """A private D-Bus session bus and, on it, the AT-SPI bus launcher, which
+    starts the accessibility bus and its registry; their sockets and logs go
+    into `folder`. `with AccessibilityBus(folder, env) as bus:` starts them and
+    waits until the accessibility bus answers, raising Unavailable where it
+    cannot start; bus.environment has DBUS_SESSION_BUS_ADDRESS set. Leaving
+    the block stops the launcher and the session bus; the registry and the
+    accessibility bus outlive their launcher, so a caller that made itself a
+    subreaper stops them with stop_descendants()."""
+
+    LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+    def __init__(self, folder, env):
+        self.folder = Path(folder)
+        self.environment = dict(env)
+        self._started = []
+
+    def __enter__(self):
+        try:
+            for tool in ("dbus-daemon", "dbus-send"):
+                if not shutil.which(tool, path=self.environment.get("PATH")):
+                    raise Unavailable(tool + " is not installed")
+            if not os.access(self.LAUNCHER, os.X_OK):
+                raise Unavailable(self.LAUNCHER + " is not installed (at-spi2-core)")
+            self.environment["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
+            self._start_launcher()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self._started):
+            end(process)
+        self._started.clear()
+
+    def _start_session_bus(self):
+        config = self.folder / "session.conf"
+        config.write_text(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir={self.folder}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+        bus = subprocess.Popen(["dbus-daemon", "--nofork", "--print-address=1", f"--config-file={config}"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                               env=self.environment)
+        self._started.append(bus)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Unavailable("the private D-Bus session bus did not start")
+        return address
+
+    def _start_launcher(self):
+        log = self.folder / "at-spi-launcher.log"
+        launcher = subprocess.Popen([self.LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"],
+                                    env=self.environment, stdout=subprocess.DEVNULL, stderr=open(log, "w"))
+        self._started.append(launcher)
+        try:
+            wait_for("the AT-SPI bus", lambda: launcher.poll() is not None or self.answers())
+        except TimeoutError:
+            raise Unavailable("the AT-SPI bus did not start within 20 seconds") from None
+        if launcher.poll() is not None or not self.answers():
+            raise Unavailable("the AT-SPI bus launcher ended: " + log.read_text().strip())
+
+    def answers(self):
+        """True when the session bus gives the accessibility bus's address."""
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"],
+            env=self.environment, capture_output=True, text=True, timeout=10)
+        return result.returncode == 0 and "unix:" in result.stdout
+
+
+def private_environment(folder, **extra):
+    """An environment whose home, configuration, caches, runtime and temporary
+    files are all below folder (made here), for programs started by a check."""
+    folder = Path(folder)
+    runtime = folder / "run"
+    runtime.mkdir(mode=0o700, exist_ok=True)
+    env = {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": str(folder),
+        "XDG_RUNTIME_DIR": str(runtime),
+        "XDG_CONFIG_HOME": str(folder / "config"),
+        "XDG_CACHE_HOME": str(folder / "cache"),
+        "XDG_DATA_HOME": str(folder / "data"),
+        "TMPDIR": str(folder),
+        "GSETTINGS_BACKEND": "memory",
+        "LANG": "C.UTF-8",
+    }
+    env.update(extra)
+    return env
