@@ -20,6 +20,8 @@ TESSELO_TEST_PACKAGES=(
     # accessibility: Qt's platform headers for the in-process test, and the
     # bus, its client and a key sender for the test through the real bus
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool
+    # the screen reader and the speech server the Orca test listens through
+    orca speech-dispatcher
 )
 
 as_root() {

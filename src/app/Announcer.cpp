@@ -55,11 +55,16 @@ QString RackTiles(const TGameState& game, Filter keep)
 // How many notifications stay registered after they were sent.
 constexpr qsizetype KeptNotifications = 4;
 
-// One spoken message, made an object of its own for a screen reader: a
-// notification below the window, named by the message.
-class NotificationAccessible : public QAccessibleInterface {
+// An object a screen reader finds only through its parent link, never among
+// the window's children, so nothing is added to what it reads of the window:
+// the messages' status line (whose notifications Orca speaks without saying
+// "notification" before each) and each message, a notification in it.
+class MessageAccessible : public QAccessibleInterface {
 public:
-    NotificationAccessible(QWidget* window, QString text) : window_(window), text_(std::move(text)) {}
+    MessageAccessible(QWidget* window, QAccessible::Role role, QString text, QAccessibleInterface* parent)
+        : window_(window), role_(role), text_(std::move(text)), parent_(parent)
+    {
+    }
 
     bool isValid() const override { return !window_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -67,6 +72,8 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override
     {
+        if (parent_)
+            return parent_;
         return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -75,7 +82,7 @@ public:
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::Role role() const override { return role_; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -86,7 +93,9 @@ public:
 
 private:
     QPointer<QWidget> window_;
+    QAccessible::Role role_;
     QString text_;
+    QAccessibleInterface* parent_;  // the status line, which outlives its messages; none: the window
 };
 #endif
 
@@ -99,6 +108,8 @@ TAnnouncer::~TAnnouncer()
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     for (const QAccessible::Id id : std::as_const(notifications_))
         QAccessible::deleteAccessibleInterface(id);
+    if (status_)
+        QAccessible::deleteAccessibleInterface(status_);
 #endif
 }
 
@@ -167,7 +178,11 @@ void TAnnouncer::Say(const QString& text)
     QAccessibleAnnouncementEvent event(window_.data(), text);
     QAccessible::updateAccessibility(&event);
 #else
-    auto* notification = new NotificationAccessible(window_.data(), text);
+    if (!status_)
+        status_ = QAccessible::registerAccessibleInterface(
+            new MessageAccessible(window_.data(), QAccessible::StatusBar, QString(), nullptr));
+    auto* notification = new MessageAccessible(window_.data(), QAccessible::Notification, text,
+                                               QAccessible::accessibleInterface(status_));
     notifications_.append(QAccessible::registerAccessibleInterface(notification));
     QAccessibleEvent event(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);

@@ -47,9 +47,12 @@ struct TPlay {
 // How the sentence travels: with Qt 6.8 or later, as Qt's own announcement
 // (object:announcement on the AT-SPI bus). Before that Qt has no announcement,
 // so each sentence becomes an accessible notification, an object of its own
-// below the window that is reported as showing: Orca speaks a notification
-// that becomes showing wherever the focus is. The last few notifications are
-// kept, so a screen reader that reads one late still finds it.
+// that is reported as showing: Orca speaks a notification that becomes
+// showing wherever the focus is. Its parent is a status line below the window
+// (Orca then says the sentence alone, not "notification" before it); neither
+// is listed among the window's children, so reading the window finds
+// nothing new. The last few notifications are kept, so a screen reader that
+// reads one late still finds it.
 class TAnnouncer {
     Q_DECLARE_TR_FUNCTIONS(TAnnouncer)
 
@@ -82,6 +85,7 @@ public:
 private:
     QPointer<QWidget> window_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::Id status_ = 0;            // made with the first message
     QList<QAccessible::Id> notifications_;  // the last ones sent, oldest first
 #endif
 };

@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the real program by keys with the Orca screen reader listening, and
+checks what Orca says after each key.
+
+Starts, all inside one temporary folder and through scripts/xsession.py: a
+private X server (Xvfb), a private D-Bus session bus with the AT-SPI bus,
+speech-dispatcher with a configuration of its own whose one output module
+appends every text it is asked to say to spoken.txt, Orca with a settings
+folder of its own (key echo off), then the program. Keys go to the program
+through xdotool: a new game, picking up from the rack, putting down on the
+board, shifting the words, Get Tiles and the score key. Everything started is
+stopped by PID at the end, the registry and the speech module included (they
+outlive their launchers), and the folder removed.
+
+Usage: orca_speech.py PROGRAM
+Exit code 0 when every check passes, 1 on a failure, 77 when Orca or what it
+needs cannot start here (the reason is printed).
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import xsession  # noqa: E402
+
+SKIP = 77
+DEADLINE = 20.0  # seconds for each thing awaited
+SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
+
+
+class Skip(Exception):
+    pass
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, deadline=DEADLINE):
+    try:
+        return xsession.wait_for(what, probe, deadline)
+    except TimeoutError as error:
+        raise Failure(str(error)) from None
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: orca_speech.py PROGRAM", file=sys.stderr)
+        return 2
+    program = sys.argv[1]
+    for tool in ("Xvfb", "xdotool", "orca", "speech-dispatcher"):
+        if not shutil.which(tool):
+            raise Skip(tool + " is not installed")
+    if not os.access(SPEECH_MODULE, os.X_OK):
+        raise Skip(SPEECH_MODULE + " is not installed (speech-dispatcher)")
+
+    xsession.become_subreaper()
+    folder = Path(tempfile.mkdtemp(prefix="tesselo-orca-"))
+    try:
+        return run(program, folder)
+    except xsession.Unavailable as reason:
+        raise Skip(str(reason)) from None
+    finally:
+        xsession.stop_descendants()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def run(program, folder):
+    env = xsession.private_environment(folder, NO_AT_BRIDGE="0")
+    try:
+        display = xsession.Display(log=folder / "xvfb.log").__enter__()
+    except RuntimeError as error:
+        raise Skip(f"Xvfb did not start: {error}") from None
+    try:
+        env["DISPLAY"] = display.name
+        with xsession.AccessibilityBus(folder, env) as bus:
+            return with_speech(program, folder, bus.environment)
+    finally:
+        display.__exit__(None, None, None)
+
+
+class Speech:
+    """speech-dispatcher on a socket in the folder, whose only output module
+    (the generic one) appends each text it is given to spoken.txt."""
+
+    def __init__(self, folder, env):
+        self.spoken = folder / "spoken.txt"
+        self.spoken.touch()
+        config = folder / "speechd"
+        (config / "modules").mkdir(parents=True)
+        (config / "modules" / "recorder.conf").write_text(
+            f"GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> {self.spoken}\"\n"
+            "GenericDelimiters \"\\n\"\n"
+            "GenericMaxChunkLength 10000\n"
+            "GenericLanguage \"en\" \"en\" \"utf-8\"\n"
+            "AddVoice \"en\" \"MALE1\" \"recorder\"\n")
+        (config / "speechd.conf").write_text(
+            "LogLevel 3\n"
+            f"LogDir \"{folder}\"\n"
+            "AddModule \"recorder\" \"sd_generic\" \"recorder.conf\"\n"
+            "DefaultModule recorder\n"
+            "DefaultLanguage \"en\"\n"
+            # The module opens a sound device even though it plays nothing:
+            # libao's null driver, chosen in the private home, is one.
+            "AudioOutputMethod \"libao\"\n")
+        (Path(env["HOME"]) / ".libao").write_text("default_driver=null\n")
+        self.socket = folder / "speechd.sock"
+        self.process = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
+             "--socket-path", str(self.socket), "--config-dir", str(config), "--log-dir", str(folder),
+             "--pid-file", str(folder / "speechd.pid")],
+            env=env, stdout=subprocess.DEVNULL, stderr=open(folder / "speechd.err", "w"))
+        try:
+            xsession.wait_for("speech-dispatcher's socket", lambda: self.process.poll() is not None
+                              or self.socket.exists())
+        except TimeoutError:
+            raise Skip("speech-dispatcher did not open its socket within 20 seconds") from None
+        if self.process.poll() is not None:
+            raise Skip("speech-dispatcher ended: " + (folder / "speechd.err").read_text().strip())
+        self.address = f"unix_socket:{self.socket}"
+
+    def wait_until_quiet(self, quiet=1.0, longest=10.0):
+        """Returns once nothing new has been said for quiet seconds (or after
+        longest seconds of talk)."""
+        end = time.monotonic() + longest
+        size = self.spoken.stat().st_size
+        still_since = time.monotonic()
+        while time.monotonic() < end and time.monotonic() - still_since < quiet:
+            time.sleep(0.1)
+            now = self.spoken.stat().st_size
+            if now != size:
+                size, still_since = now, time.monotonic()
+
+    def lines(self):
+        """What was said, one line per text the module was given, with runs
+        of spaces made one (the module splits long texts at punctuation)."""
+        return [" ".join(line.split()) for line in self.spoken.read_text(errors="replace").splitlines()]
+
+
+def write_orca_settings(prefs):
+    prefs.mkdir()
+    general = {
+        "firstStart": False,
+        "enableSpeech": True,
+        "enableBraille": False,
+        "enableBrailleMonitor": False,
+        "enableKeyEcho": False,
+        "enableEchoByCharacter": False,
+        "enableEchoByWord": False,
+        "enableEchoBySentence": False,
+        "speechServerFactory": "orca.speechdispatcherfactory",
+        "speechServerInfo": None,
+        "enableSound": False,
+        "startingProfile": ["Default", "default"],
+        "activeProfile": ["Default", "default"],
+    }
+    settings = {"general": general, "pronunciations": {}, "keybindings": {},
+                "profiles": {"default": {"profile": ["Default", "default"]}}}
+    (prefs / "user-settings.conf").write_text(json.dumps(settings, indent=1))
+
+
+def with_speech(program, folder, env):
+    speech = Speech(folder, env)
+    env = dict(env, SPEECHD_ADDRESS=speech.address)
+    prefs = folder / "orca-settings"
+    write_orca_settings(prefs)
+    orca_log = folder / "orca.log"
+    orca = subprocess.Popen(["orca", "--user-prefs", str(prefs)],
+                            env=env, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
+    try:
+        wait_for("Orca to say it is on", lambda: orca.poll() is not None or speech.lines())
+    except Failure:
+        raise Skip("Orca said nothing within 20 seconds of starting: "
+                   + orca_log.read_text(errors="replace")[-2000:]) from None
+    if orca.poll() is not None:
+        raise Skip("Orca ended at start: " + orca_log.read_text(errors="replace")[-2000:])
+    print("Orca started:", speech.lines())
+
+    program_log = folder / "program.log"
+    game = subprocess.Popen([program], env=dict(env, QT_QPA_PLATFORM="xcb", ASAN_OPTIONS="detect_leaks=0"),
+                            stdout=open(program_log, "w"), stderr=subprocess.STDOUT)
+    try:
+        result = play(speech, env, game, program_log)
+    finally:
+        xsession.end(game)
+        xsession.end(orca)
+        xsession.end(speech.process)
+    # Qt holds each key until the screen reader has seen it, for 100 ms at
+    # most; a key pressed while Orca is still busy presenting the last one
+    # comes late and Qt says so. Counted, not failed: that wait is Qt's and
+    # Orca's, and the key still arrives.
+    late = program_log.read_text(errors="replace").count("keyEventError")
+    print(f"key events Orca did not answer within Qt's 100 ms: {late}")
+    return result
+
+
+def play(speech, env, game, program_log):
+    heard = []
+
+    def unanswered():
+        return program_log.read_text(errors="replace").count("keyEventError")
+
+    def said_after(keys, pattern, what, action=None):
+        """Sends keys, then waits until Orca has said something matching
+        pattern; returns everything said since the keys."""
+        # As a player would, each key waits until Orca has finished speaking.
+        speech.wait_until_quiet()
+        start = len(speech.lines())
+        errors = unanswered()
+        if action:
+            action()
+        for key in keys:
+            xdotool(env, "key", key)
+        expected = re.compile(pattern)
+
+        def probe():
+            if game.poll() is not None:
+                raise Failure("the program ended")
+            said = " ".join(speech.lines()[start:])
+            return said if expected.search(said) else None
+
+        try:
+            said = wait_for(what, probe)
+        except Failure:
+            said = " ".join(speech.lines()[start:])
+            raise Failure(f"after {' '.join(keys)}, Orca did not say {what}; it said: \"{said}\"") from None
+        speech.wait_until_quiet()  # anything said in the same breath
+        said = " ".join(speech.lines()[start:])
+        heard.append((" ".join(keys), said))
+        print(f"{' '.join(keys)}: \"{said}\"")
+        if unanswered() > errors:
+            print(f"  ({unanswered() - errors} key events got no answer through the accessibility bus)")
+        return said
+
+    def focus_window():
+        # With no window manager here, the window is given the keyboard focus
+        # directly, when it appears and again when a box it showed has closed.
+        xdotool(env, "search", "--sync", "--name", "^Tesselo V1.2$", "windowfocus", "--sync")
+
+    wait_for("the main window", lambda: xdotool_search(env))
+    said_after([], r"Board", "the board when the window takes the focus", focus_window)
+
+    said_after(["ctrl+n"], r"Are you sure\?", "the question")
+    dealt = said_after(["Return"], r"New game\. Dealt ([a-z], ){8}[a-z] and [a-z]\. Tiles left: 88\.",
+                       "the letters dealt and 88 tiles left")
+    letters = re.search(r"Dealt ((?:[a-z], ){8}[a-z]) and ([a-z])", dealt)
+    if not letters:
+        raise Failure(f"the letters dealt were not read as a list: \"{dealt}\"")
+    first = letters.group(1).split(", ")[0]
+    said_after([], r"Board", "the board again when the window has the focus back", focus_window)
+
+    # The rack is the fourth Tab stop from the board; its current slot is the first.
+    said_after(["Tab", "Tab", "Tab"], r"Rack", "the rack")
+    said_after(["space"], rf"Picked up {first}\.", f"the letter picked up, {first}")
+    # Tab from the rack reaches Get Tiles, then the board.
+    said_after(["Tab", "Tab"], r"Board", "the board")
+    said_after(["Right", "Right", "Down", "Down"], r".", "the new square")
+    said_after(["Return"], rf"Put {first} on the board, column 3, row 3\.", "where the letter went")
+    said_after(["ctrl+Left"], r"Moved all the words left\.", "the words shifted")
+    said_after(["Tab", "Tab", "Tab", "Tab"], r"Get Tiles", "the Get Tiles button")
+    said_after(["space"], r"Drew [a-z]\. Tiles left: 87\. Score: 0\.", "the letter drawn, the tiles left and the score")
+    said_after(["ctrl+r"], r"Score: 0\. Tiles left: 87\.", "the score and the tiles left")
+
+    print("\nWhat Orca said, key by key:")
+    for keys, said in heard:
+        print(f"  {keys or '(focus)'}: {said}")
+    return 0
+
+
+def xdotool_search(env):
+    result = subprocess.run(["xdotool", "search", "--name", "^Tesselo V1.2$"], env=env, capture_output=True,
+                            text=True, timeout=DEADLINE)
+    return result.returncode == 0 and result.stdout.strip()
+
+
+def xdotool(env, *arguments):
+    result = subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True, timeout=DEADLINE)
+    if result.returncode != 0:
+        raise Failure("xdotool " + " ".join(arguments) + " failed: " + result.stderr.strip())
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Skip as reason:
+        print("SKIP:", reason)
+        sys.exit(SKIP)
+    except Failure as failure:
+        print("FAIL:", failure)
+        sys.exit(1)
