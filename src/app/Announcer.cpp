@@ -6,6 +6,9 @@
 #include "TileText.h"
 
 #include <QAccessibleInterface>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>

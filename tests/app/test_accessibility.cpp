@@ -13,6 +13,9 @@
 #include "WindowFixtures.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
