@@ -16,29 +16,27 @@ class QFileDialog;
 class QWidget;
 class TPlayerQuestions;
 
-// Qt's own file dialogs, each made on first use and kept. Neither requires the
-// file or its folder to exist or asks about overwriting; both add "tsg" to a
-// name without an extension, and each offers the last name confirmed in it.
-// Each starts in the current folder when it is made, whatever folder another
-// file dialog visited. Nothing of a dialog stays shown once it has answered.
-// Nothing means the player cancelled.
+// Qt's own file dialogs, each made on first use as a child of parent, which
+// owns them, and kept. Neither requires the file or its folder to exist or
+// asks about overwriting; both add "tsg" to a name without an extension, and
+// each offers the last name confirmed in it. Each starts in the current folder
+// when it is made, whatever folder another file dialog visited. Nothing of a
+// dialog stays shown once it has answered. Nothing means the player cancelled.
 class TFileDialogs {
 public:
     explicit TFileDialogs(QWidget* parent) : parent_(parent) {}
-    ~TFileDialogs();
     TFileDialogs(const TFileDialogs&) = delete;
     TFileDialogs& operator=(const TFileDialogs&) = delete;
 
     std::optional<QString> AskOpenName();
     std::optional<QString> AskSaveName();
 
-    QFileDialog& OpenDialog();
-    QFileDialog& SaveDialog();
-
 private:
+    QFileDialog& Dialog(QPointer<QFileDialog>& dialog, bool open);
     static std::optional<QString> Ask(QFileDialog& dialog, QString& lastName);
 
     QWidget* parent_;
+    // Owned by parent_; empty until first use.
     QPointer<QFileDialog> openDialog_;
     QPointer<QFileDialog> saveDialog_;
     QString lastOpenName_;
