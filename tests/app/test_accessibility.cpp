@@ -128,8 +128,8 @@ private slots:
     // Space, Enter, Return and Ctrl+arrows do exactly what the matching press or click does.
     void keysActAsPresses_data();
     void keysActAsPresses();
-    // With no assistive technology, a grid has no interface but the one Qt
-    // makes for its declared name: not one per cell.
+    // With no assistive technology, a grid makes no interface: a window's grid
+    // has only the one Qt makes for its declared name, and none per cell.
     void nothingMadeWhileNoAssistiveTechnology();
 
 private:
@@ -538,6 +538,19 @@ void TestAccessibility::nothingMadeWhileNoAssistiveTechnology()
     QPlatformAccessibility* accessibility = PlatformAccessibility();
     accessibility->setActive(false);
     const auto reactivate = qScopeGuard([accessibility] { accessibility->setActive(true); });
+    // Qt makes a widget's interface itself once it is shown or named; what
+    // the grid does of its own (resizing, texts, keys, presses) makes none.
+    {
+        TileGrid grid;
+        grid.setColumnCount(3);
+        grid.setRowCount(4);
+        grid.resize(grid.sizeHint());
+        grid.setCellText(1, 1, QStringLiteral("q"));
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, CellCentre(2, 3));
+        QCoreApplication::processEvents();
+        QCOMPARE(CachedInterfacesOf(&grid), 0);
+    }
     auto window = ShownWindow();
     const auto& ui = window->Form();
     window->Apply([](TGameState& g) { g.StartNewGame(1234); });
