@@ -10,12 +10,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <xcb/xcb.h>
 
@@ -136,26 +138,6 @@ private:
     QProcess server_;
 };
 
-// The program's environment on display: the X platform, and HOME,
-// XDG_CONFIG_HOME and XDG_RUNTIME_DIR in folders "home", "config" and
-// "runtime" under root, made here; empty when they cannot be made.
-inline QProcessEnvironment ProgramEnvironment(const QDir& root, const QString& display)
-{
-    for (const char* sub : {"home", "config", "runtime"})
-        if (!root.mkpath(QString::fromLatin1(sub)))
-            return {};
-    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-    environment.remove(QStringLiteral("SESSION_MANAGER"));
-    return environment;
-}
-
 // A viewable top-level window.
 struct Shown {
     xcb_window_t id;
@@ -167,7 +149,7 @@ struct Shown {
 // A connection to an X server, seen from outside the program.
 class XDisplay {
 public:
-    explicit XDisplay(const QString& name)
+    explicit XDisplay(const QString& name) : name_(name)
     {
         int screenNumber = 0;
         connection_ = xcb_connect(name.toLocal8Bit().constData(), &screenNumber);
@@ -183,6 +165,8 @@ public:
     XDisplay& operator=(const XDisplay&) = delete;
 
     bool Connected() const { return !xcb_connection_has_error(connection_) && screen_; }
+    // As DISPLAY names it.
+    const QString& Name() const { return name_; }
     xcb_connection_t* Connection() const { return connection_; }
     xcb_window_t Root() const { return screen_->root; }
     QSize ScreenSize() const { return QSize(screen_->width_in_pixels, screen_->height_in_pixels); }
@@ -263,6 +247,79 @@ private:
         return title.empty() ? Property(window, XCB_ATOM_WM_NAME) : title;
     }
 
+    QString name_;
     xcb_connection_t* connection_ = nullptr;
     const xcb_screen_t* screen_ = nullptr;
+};
+
+// A private X server in a temporary folder of its own, and the real program
+// on it with HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in that folder; the
+// program, then the server, are stopped when this goes.
+class PrivateXSession {
+public:
+    // The folder is named after the test.
+    explicit PrivateXSession(const char* test)
+        : folder_(QDir::tempPath() + QStringLiteral("/tesselo-%1-XXXXXX").arg(QLatin1String(test))),
+          root_(folder_.path())
+    {
+    }
+    PrivateXSession(const PrivateXSession&) = delete;
+    PrivateXSession& operator=(const PrivateXSession&) = delete;
+    ~PrivateXSession()
+    {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished();
+        }
+    }
+
+    // 0 once the server is up and connected; else, having said why, the
+    // test's exit code: SkipCode where the server cannot start, 1 on a failure.
+    int Start()
+    {
+        if (!folder_.isValid())
+            return Fail("no temporary folder");
+        for (const char* sub : {"home", "config", "runtime"})
+            if (!root_.mkpath(QString::fromLatin1(sub)))
+                return Fail("cannot make the temporary folders");
+        QFile::setPermissions(root_.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QString why;
+        const QString name = server_.Start(root_.filePath(QStringLiteral("xvfb.log")), why);
+        if (name.isEmpty())
+            return Skip(why);
+        display_ = std::make_unique<XDisplay>(name);
+        if (!display_->Connected())
+            return Skip(QStringLiteral("cannot connect to Xvfb on ") + name);
+        return 0;
+    }
+
+    const QDir& Root() const { return root_; }
+    XDisplay& Display() { return *display_; }
+    QProcess& Program() { return program_; }
+
+    // Starts the program at path in folder (the temporary folder when empty),
+    // its output forwarded; false when it did not start.
+    bool StartProgram(const QString& path, const QString& folder = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_->Name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("HOME"), root_.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root_.filePath(QStringLiteral("runtime")));
+        environment.remove(QStringLiteral("SESSION_MANAGER"));
+        program_.setProcessEnvironment(environment);
+        program_.setWorkingDirectory(folder.isEmpty() ? root_.path() : folder);
+        program_.setProcessChannelMode(QProcess::ForwardedChannels);
+        program_.start(QFileInfo(path).absoluteFilePath(), {});
+        return program_.waitForStarted();
+    }
+
+private:
+    QTemporaryDir folder_;
+    QDir root_;
+    PrivateXServer server_;
+    std::unique_ptr<XDisplay> display_;
+    QProcess program_;
 };

@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include "XcbHelpers.h"
@@ -271,10 +270,10 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return Fail("usage: filedialog_x11 PROGRAM");
 
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tesselo-filedialog-XXXXXX"));
-    if (!folder.isValid())
-        return Fail("no temporary folder");
-    const QDir root(folder.path());
+    PrivateXSession x("filedialog");
+    if (const int code = x.Start())
+        return code;
+    const QDir& root = x.Root();
     if (!root.mkpath(QStringLiteral("work")))
         return Fail("cannot make the temporary folders");
     // Any bytes do: the program reads whatever the file holds.
@@ -288,27 +287,12 @@ int main(int argc, char* argv[])
             return Fail("cannot write the saved game");
     }
 
-    PrivateXServer server;
-    QString why;
-    const QString displayName = server.Start(root.filePath(QStringLiteral("xvfb.log")), why);
-    if (displayName.isEmpty())
-        return Skip(why);
-    XDisplay display(displayName);
-    if (!display.Connected())
-        return Skip(QStringLiteral("cannot connect to Xvfb on ") + displayName);
+    XDisplay& display = x.Display();
     XKeyboard keyboard(display);
     if (!keyboard.HasXTest())
         return Skip(QStringLiteral("Xvfb has no XTEST extension"));
-    const QProcessEnvironment environment = ProgramEnvironment(root, displayName);
-    if (environment.isEmpty())
-        return Fail("cannot make the temporary folders");
-
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(root.filePath(QStringLiteral("work")));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), {});
-    if (!program.waitForStarted())
+    QProcess& program = x.Program();
+    if (!x.StartProgram(QString::fromLocal8Bit(argv[1]), root.filePath(QStringLiteral("work"))))
         return Fail("the program did not start");
 
     int failures = 0;

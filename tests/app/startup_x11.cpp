@@ -13,10 +13,8 @@
 // start, 1 on any failure.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include "XcbHelpers.h"
@@ -37,27 +35,12 @@ int main(int argc, char* argv[])
     if (argc != 3)
         return Fail("usage: startup_x11 PROGRAM SCREENSHOT.png");
 
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tesselo-startup-XXXXXX"));
-    if (!folder.isValid())
-        return Fail("no temporary folder");
-    const QDir root(folder.path());
-    PrivateXServer server;
-    QString why;
-    const QString displayName = server.Start(root.filePath(QStringLiteral("xvfb.log")), why);
-    if (displayName.isEmpty())
-        return Skip(why);
-    XDisplay display(displayName);
-    if (!display.Connected())
-        return Skip(QStringLiteral("cannot connect to Xvfb on ") + displayName);
-    const QProcessEnvironment environment = ProgramEnvironment(root, displayName);
-    if (environment.isEmpty())
-        return Fail("cannot make the temporary folders");
-
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), {});
-    if (!program.waitForStarted())
+    PrivateXSession session("startup");
+    if (const int code = session.Start())
+        return code;
+    XDisplay& display = session.Display();
+    QProcess& program = session.Program();
+    if (!session.StartProgram(QString::fromLocal8Bit(argv[1])))
         return Fail("the program did not start");
 
     // Wait for the main window, then for its contents to be drawn.
@@ -107,11 +90,8 @@ int main(int argc, char* argv[])
         failures += Fail("the window is not centred on the screen");
 
     display.Close(window->id);
-    if (!program.waitForFinished(10000)) {
-        program.kill();
-        program.waitForFinished();
+    if (!program.waitForFinished(10000))
         return Fail("the program did not end after its window was closed");
-    }
     if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
         failures += Fail("the program did not end with exit code 0");
     std::printf("%s\n", failures == 0 ? "started, shown and closed with exit code 0" : "failed");

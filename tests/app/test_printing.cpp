@@ -28,6 +28,8 @@
 
 #include <climits>
 
+Q_DECLARE_METATYPE(PrintOutcome)
+
 namespace {
 
 const QColor Teal(clTeal);
@@ -249,23 +251,25 @@ private slots:
         QVERIFY2(near(at(506, 330), Qt::white), qPrintable(at(506, 330).name()));
     }
 
-    // Cancelling the dialog must not print anything.
-    void cancelPrintsNothing()
+    // Cancelling the dialog prints nothing; a printer that cannot start is
+    // reported, not taken for a printed page.
+    void printThatDoesNotHappenLeavesNoFile_data()
     {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
-        ClientArea area;
-        QCOMPARE(PrintToPdf(area, pdf, false), PrintOutcome::Cancelled);
-        QVERIFY(!QFile::exists(pdf));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<PrintOutcome>("outcome");
+        QTest::newRow("dialog cancelled") << "window.pdf" << false << PrintOutcome::Cancelled;
+        QTest::newRow("printer cannot start") << "missing-folder/window.pdf" << true << PrintOutcome::Failed;
     }
-
-    // A printer that cannot start is reported, not taken for a printed page.
-    void unstartablePrinterReportsFailure()
+    void printThatDoesNotHappenLeavesNoFile()
     {
+        QFETCH(QString, file);
+        QFETCH(bool, confirm);
+        QFETCH(PrintOutcome, outcome);
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("missing-folder/window.pdf"));
+        const QString pdf = dir.filePath(file);
         ClientArea area;
-        QCOMPARE(PrintToPdf(area, pdf, true), PrintOutcome::Failed);
+        QCOMPARE(PrintToPdf(area, pdf, confirm), outcome);
         QVERIFY(!QFile::exists(pdf));
     }
 
