@@ -45,7 +45,7 @@ private:
 
 // Asks for a file and reads it into the game. A file that cannot be opened or
 // read is reported in a box and changes nothing. True when the game changed.
-bool OpenSavedGame(TPlayerQuestions& player, TGameState& game);
+[[nodiscard]] bool OpenSavedGame(TPlayerQuestions& player, TGameState& game);
 
 // Asks for a name and writes the game there; when that file exists, only after
 // Yes to the overwrite question. A failed write is reported in a box.

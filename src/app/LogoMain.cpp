@@ -5,9 +5,9 @@
 
 #include "ui_LogoMain.h"
 
+#include "Dialogs.h"
 #include "FileCommands.h"
 #include "FontDialog.h"
-#include "Dialogs.h"
 #include "TileText.h"
 #include "about.h"
 

@@ -8,7 +8,6 @@
 #include "Printing.h"
 
 #include <QMainWindow>
-
 #include <QPointer>
 
 #include <functional>

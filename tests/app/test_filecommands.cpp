@@ -4,11 +4,11 @@
 // File > Open a Saved Game and File > Save As: what the player is asked, what
 // is written or read for each answer, and what a failure tells them.
 #include "FileCommands.h"
-#include "WindowFixtures.h"
 #include "ModalDialogs.h"
 #include "SaveGameCodec.h"
 #include "ScriptedPlayer.h"
 #include "TestGames.h"
+#include "WindowFixtures.h"
 
 #include <QtTest>
 #include <QAbstractItemView>
