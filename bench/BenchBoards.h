@@ -4,35 +4,31 @@
 // Boards shared by the micro-benchmarks, drawn as text.
 #pragma once
 
+#include "GameFixtures.h"
 #include "GameState.h"
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
-using BoardRows = std::array<std::string_view, TGameState::BoardSize>;
+// A whole board as text, read by SetBoard (tests/game/GameFixtures.h): row r
+// of the picture is board row r; '.' is a blank square.
+using BoardPicture = std::array<std::string_view, TGameState::BoardSize>;
 
-// Row r of the picture is board row r; '.' is a blank square.
-inline TGameState GameWithBoard(const BoardRows& rows)
+inline TGameState GameWithBoard(const BoardPicture& picture)
 {
     TGameState game;
-    for (int r = 0; r < TGameState::BoardSize; ++r) {
-        for (int c = 0; c < TGameState::BoardSize; ++c) {
-            const char letter = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            game.Board(c, r) = letter == '.' ? Blank : CellText(1, letter);
-        }
-    }
+    SetBoard(game, picture);
     return game;
 }
 
-inline constexpr BoardRows EmptyBoard = {
+inline constexpr BoardPicture EmptyBoard = {
     "................", "................", "................", "................",
     "................", "................", "................", "................",
     "................", "................", "................", "................",
     "................", "................", "................", "................",
 };
 
-inline constexpr BoardRows FullBoard = {
+inline constexpr BoardPicture FullBoard = {
     "tesselotesseloab", "esselotesseloabc", "sselotesseloabcd", "selotesseloabcde",
     "elotesseloabcdef", "lotesseloabcdefg", "otesseloabcdefgh", "tesseloabcdefghi",
     "esseloabcdefghij", "sseloabcdefghijk", "seloabcdefghijkl", "eloabcdefghijklm",
@@ -40,7 +36,7 @@ inline constexpr BoardRows FullBoard = {
 };
 
 // A game some twenty moves in: a block of crossing words mid-board.
-inline constexpr BoardRows TypicalBoard = {
+inline constexpr BoardPicture TypicalBoard = {
     "................",
     "................",
     "................",

@@ -10,7 +10,7 @@
 
 namespace {
 
-void BM_ScoreIt(benchmark::State& state, const BoardRows& rows)
+void BM_ScoreIt(benchmark::State& state, const BoardPicture& rows)
 {
     TGameState game = GameWithBoard(rows);
     for (auto _ : state) {

@@ -35,49 +35,30 @@ QString ProgramText(const QString& name)
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-void Configure(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& gameFilter)
-{
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({gameFilter, FileCommands::tr("All Files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("tsg"));
-}
-
 }  // namespace
 
-TFileDialogs::~TFileDialogs()
+QFileDialog& TFileDialogs::Dialog(QPointer<QFileDialog>& dialog, bool open)
 {
-    delete openDialog_;
-    delete saveDialog_;
-}
-
-QFileDialog& TFileDialogs::OpenDialog()
-{
-    if (!openDialog_) {
-        openDialog_ = new QFileDialog(parent_);
-        Configure(*openDialog_, QFileDialog::AcceptOpen, FileCommands::tr("Tesselo Save Files (*.tsg)"));
-        openDialog_->setDirectory(QDir::currentPath());
-    }
-    return *openDialog_;
-}
-
-QFileDialog& TFileDialogs::SaveDialog()
-{
-    if (!saveDialog_) {
-        saveDialog_ = new QFileDialog(parent_);
-        Configure(*saveDialog_, QFileDialog::AcceptSave, FileCommands::tr("Tesselo Files (*.tsg)"));
+    if (!dialog) {
+        dialog = new QFileDialog(parent_);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setNameFilters({open ? FileCommands::tr("Tesselo Save Files (*.tsg)")
+                                     : FileCommands::tr("Tesselo Files (*.tsg)"),
+                                FileCommands::tr("All Files (*)")});
+        dialog->setDefaultSuffix(QStringLiteral("tsg"));
         // Else it starts in the last folder that any file dialog of this run
         // visited, or that the toolkit's shared settings hold from earlier runs.
-        saveDialog_->setDirectory(QDir::currentPath());
+        dialog->setDirectory(QDir::currentPath());
     }
-    return *saveDialog_;
+    return *dialog;
 }
 
-std::optional<QString> TFileDialogs::AskOpenName() { return Ask(OpenDialog(), lastOpenName_); }
+std::optional<QString> TFileDialogs::AskOpenName() { return Ask(Dialog(openDialog_, true), lastOpenName_); }
 
-std::optional<QString> TFileDialogs::AskSaveName() { return Ask(SaveDialog(), lastSaveName_); }
+std::optional<QString> TFileDialogs::AskSaveName() { return Ask(Dialog(saveDialog_, false), lastSaveName_); }
 
 std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
 {
@@ -119,7 +100,7 @@ void SaveGameAs(TPlayerQuestions& player, const TGameState& game)
     const QFileInfo target(*path);
     if (target.exists() && !target.isDir()
         && player.Ask(ProgramText(QStringLiteral("overwrite-question.txt")).arg(*path),
-                      {BoxButton::Yes, BoxButton::No, BoxButton::Cancel})
+                      {BoxButton::Yes, BoxButton::No, BoxButton::Cancel}, CentredBox)
                != BoxButton::Yes)
         return;
     const TFileResult result = SaveGameFile(game, *path);

@@ -3,6 +3,8 @@
 
 #include "FontDialog.h"
 
+#include "ui_FontDialog.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPixmap>
@@ -137,18 +139,24 @@ QColor TextColour(const QWidget& control)
     return control.palette().color(QPalette::Text);
 }
 
-bool ChooseTileFont(QWidget* parent, const QWidget& board, const QList<QWidget*>& targets)
+std::optional<TTileFont> ShowFontDialog(const TTileFont& current, QWidget* parent)
+{
+    TFontDialog dialog(parent);
+    dialog.SetTileFont(current.font, current.colour);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TTileFont{dialog.TileFont(), dialog.TileColour()};
+}
+
+bool ChooseTileFont(TPlayerQuestions& player, const QWidget& board, const QList<QWidget*>& targets)
 {
     board.ensurePolished();
-    TFontDialog dialog(parent);
-    dialog.SetTileFont(board.font(), TextColour(board));
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<TTileFont> chosen = player.AskTileFont({board.font(), TextColour(board)});
+    if (!chosen)
         return false;
-    const QFont font = dialog.TileFont();
-    const QColor colour = dialog.TileColour();
     for (QWidget* target : targets) {
         if (target)
-            ApplyTileFont(*target, font, colour);
+            ApplyTileFont(*target, chosen->font, chosen->colour);
     }
     return true;
 }

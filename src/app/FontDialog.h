@@ -4,12 +4,16 @@
 #pragma once
 
 #include "FormWindow.h"
-#include "ui_FontDialog.h"
+#include "PlayerQuestions.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QList>
+
+namespace Ui {
+class TFontDialog;
+}
 
 // The tile font dialog, declared in FontDialog.ui: the screen's font families,
 // a size from 8 to 20 points, bold, italic, underline, strike-out and one of
@@ -40,9 +44,12 @@ private:
 // The colour in which a control draws its text.
 QColor TextColour(const QWidget& control);
 
-// Edit > Font: shows the dialog preset with board's font and colour; on OK
-// gives the choice to every control of targets and returns true. Cancel
-// changes nothing. The tile controls declare their fonts in style sheets,
-// which would override setFont and setPalette, so the choice is written as
-// each control's style sheet.
-bool ChooseTileFont(QWidget* parent, const QWidget& board, const QList<QWidget*>& targets);
+// The dialog over parent, preset with current; the choice on OK, nothing on Cancel.
+std::optional<TTileFont> ShowFontDialog(const TTileFont& current, QWidget* parent);
+
+// Edit > Font: asks player for the tile font, starting from board's font and
+// colour; on OK gives the choice to every control of targets and returns true.
+// Cancel changes nothing. The tile controls declare their fonts in style
+// sheets, which would override setFont and setPalette, so the choice is
+// written as each control's style sheet.
+bool ChooseTileFont(TPlayerQuestions& player, const QWidget& board, const QList<QWidget*>& targets);

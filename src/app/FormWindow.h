@@ -5,20 +5,31 @@
 
 #include <QWidget>
 
+#include <memory>
+
 // A window declared in a .ui form: Base is the Qt window class and UiForm the
-// form's generated class. The constructor sets the form's controls up on the
-// window, so a derived window's constructor only attaches behaviour; tests
-// read the controls through Form().
+// form's generated class, which the window's header only forward-declares; its
+// generated header is included by the window's .cpp (and by the tests that
+// read the controls through Form()). The constructor sets the form's controls
+// up on the window, so a derived window's constructor only attaches behaviour.
 template <typename Base, typename UiForm>
 class TFormWindow : public Base {
 public:
     const UiForm& Form() const { return ui_; }
 
 protected:
-    explicit TFormWindow(QWidget* parent, Qt::WindowFlags flags = {}) : Base(parent, flags)
+    // Instantiated in the window's .cpp, where the form's class is complete;
+    // the deleter is made there too, so the window's users never need it.
+    explicit TFormWindow(QWidget* parent, Qt::WindowFlags flags = {})
+        : Base(parent, flags), form_(new UiForm, [](UiForm* form) { delete form; })
     {
         ui_.setupUi(this);
     }
 
-    UiForm ui_;
+private:
+    // The form's controls are children of the window; this holds only their pointers.
+    std::unique_ptr<UiForm, void (*)(UiForm*)> form_;
+
+protected:
+    UiForm& ui_ = *form_;
 };

@@ -3,9 +3,11 @@
 
 #include "LogoMain.h"
 
+#include "ui_LogoMain.h"
+
+#include "Dialogs.h"
 #include "FileCommands.h"
 #include "FontDialog.h"
-#include "PlayerQuestions.h"
 #include "TileText.h"
 #include "about.h"
 
@@ -42,8 +44,8 @@ constexpr QPoint NewGameBoxOffset(37, 520);
 
 TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
     : TFormWindow(parent),
-      dialogs_(player ? nullptr : std::make_unique<TDialogs>(this)),
-      player_(player ? *player : *dialogs_)
+      givenPlayer_(player),
+      dialogs_(player ? nullptr : std::make_unique<TDialogs>(this))
 {
     // The client area below the menu bar has exactly the declared size; the
     // menu bar's own height depends on the style and its font.
@@ -88,6 +90,13 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
 }
 
 TLogoAppForm::~TLogoAppForm() = default;
+
+TPlayerQuestions& TLogoAppForm::Player()
+{
+    if (givenPlayer_)
+        return *givenPlayer_;
+    return *dialogs_;
+}
 
 void TLogoAppForm::ShowState()
 {
@@ -140,7 +149,7 @@ bool TLogoAppForm::eventFilter(QObject* watched, QEvent* event)
 void TLogoAppForm::NewGame()
 {
     const QPoint at = frameGeometry().topLeft() + NewGameBoxOffset;
-    if (player_.Ask(tr("Are you sure?"), {BoxButton::Yes, BoxButton::No}, at) != BoxButton::Yes)
+    if (Player().Ask(tr("Are you sure?"), {BoxButton::Yes, BoxButton::No}, at) != BoxButton::Yes)
         return;
     const std::int64_t seconds = std::time(nullptr);
     Apply([seconds](TGameState& game) { game.StartNewGame(seconds); }, {TPlay::NewGame});
@@ -186,7 +195,7 @@ void TLogoAppForm::Shift(Refusal (TGameState::*move)(), TPlay::Kind kind)
 {
     const Refusal refusal = Apply(move, {kind});
     if (refusal != Refusal::None)
-        player_.Tell(RefusalText(refusal));
+        Player().Tell(RefusalText(refusal));
 }
 
 void TLogoAppForm::MoveUp() { Shift(&TGameState::MoveUp, TPlay::ShiftUp); }
@@ -199,20 +208,20 @@ void TLogoAppForm::MoveRight() { Shift(&TGameState::MoveRight, TPlay::ShiftRight
 
 void TLogoAppForm::FileOpen1Execute()
 {
-    Apply([this](TGameState& game) { return OpenSavedGame(player_, game); }, {TPlay::OpenGame});
+    Apply([this](TGameState& game) { return OpenSavedGame(Player(), game); }, {TPlay::OpenGame});
 }
 
-void TLogoAppForm::FileSaveAs1Execute() { SaveGameAs(player_, game_); }
+void TLogoAppForm::FileSaveAs1Execute() { SaveGameAs(Player(), game_); }
 
 void TLogoAppForm::FilePrint1Execute()
 {
-    if (printCommand_.Execute(player_, *ui_.Client) == PrintOutcome::Failed)
-        player_.Tell(tr("The printer could not be started: nothing was printed."));
+    if (printCommand_.Execute(Player(), *ui_.Client) == PrintOutcome::Failed)
+        Player().Tell(tr("The printer could not be started: nothing was printed."));
 }
 
 void TLogoAppForm::EditFont1Execute()
 {
-    ChooseTileFont(this, *ui_.GameBoard, {ui_.GameBoard, ui_.Rack, ui_.MovingTile});
+    ChooseTileFont(Player(), *ui_.GameBoard, {ui_.GameBoard, ui_.Rack, ui_.MovingTile});
 }
 
 void TLogoAppForm::FileExit1Execute() { close(); }
@@ -220,6 +229,6 @@ void TLogoAppForm::FileExit1Execute() { close(); }
 void TLogoAppForm::HelpAbout1Execute()
 {
     if (!aboutBox_)
-        aboutBox_ = std::make_unique<TAboutBox>();
+        aboutBox_ = new TAboutBox(this);
     aboutBox_->exec();
 }

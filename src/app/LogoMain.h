@@ -7,14 +7,18 @@
 #include "GameState.h"
 #include "FormWindow.h"
 #include "Printing.h"
-#include "ui_LogoMain.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
+
+namespace Ui {
+class TLogoAppForm;
+}
 
 class TAboutBox;
 class TDialogs;
@@ -122,14 +126,17 @@ private:
     void FileExit1Execute();
     void HelpAbout1Execute();
 
+    // Whom every question goes to: the player given, else the window's own dialogs.
+    TPlayerQuestions& Player();
+
     TGameState game_;
     TAnnouncer announcer_{this};
-    std::unique_ptr<TDialogs> dialogs_;  // when no player was given
-    TPlayerQuestions& player_;
+    TPlayerQuestions* const givenPlayer_;  // not owned
+    const std::unique_ptr<TDialogs> dialogs_;  // only when no player was given
     // Help > About shows this box modally. It is made the first time the
-    // command runs and kept: made at start-up, it would only delay the
-    // window's first appearance.
-    std::unique_ptr<TAboutBox> aboutBox_;
+    // command runs, as a child of this window, which deletes it: made at
+    // start-up, it would only delay the window's first appearance.
+    QPointer<TAboutBox> aboutBox_;
     TPrintCommand printCommand_;
     bool shown_ = false;
 };

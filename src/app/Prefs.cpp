@@ -3,6 +3,8 @@
 
 #include "Prefs.h"
 
+#include "ui_Prefs.h"
+
 TPreferences::TPreferences(QWidget* parent)
     : TFormWindow(parent, Qt::Window)
 {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "FormWindow.h"
-#include "ui_Prefs.h"
 
 #include <QWidget>
+
+namespace Ui {
+class TPreferences;
+}
 
 // The Preferences window, declared in Prefs.ui. It is created with the program
 // and nothing shows it or reads its check boxes.

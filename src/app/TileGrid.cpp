@@ -4,7 +4,6 @@
 #include "TileGrid.h"
 
 #include "Colours.h"
-#include "TileGridAccessible.h"
 #include "TileText.h"
 
 #include <QKeyEvent>
@@ -21,7 +20,6 @@ TileGrid::TileGrid(QWidget* parent)
 {
     texts_.resize(1);
     setFocusPolicy(Qt::StrongFocus);
-    InstallTileGridAccessibility();
 }
 
 void TileGrid::resizeCells(int columns, int rows)
@@ -31,9 +29,9 @@ void TileGrid::resizeCells(int columns, int rows)
     if (columns == columns_ && rows == rows_)
         return;
     QVector<QString> texts(columns * rows);
-    for (int c = 0; c < std::min(columns, columns_); ++c) {
-        for (int r = 0; r < std::min(rows, rows_); ++r)
-            texts[c * rows + r] = texts_[index(c, r)];
+    for (int r = 0; r < std::min(rows, rows_); ++r) {
+        for (int c = 0; c < std::min(columns, columns_); ++c)
+            texts[r * columns + c] = texts_[cellIndex(c, r)];
     }
     texts_.swap(texts);
     columns_ = columns;
@@ -66,14 +64,14 @@ void TileGrid::setGridColor(const QColor& color)
 
 QString TileGrid::cellText(int column, int row) const
 {
-    return contains(column, row) ? texts_[index(column, row)] : QString();
+    return contains(column, row) ? texts_[cellIndex(column, row)] : QString();
 }
 
 void TileGrid::setCellText(int column, int row, const QString& text)
 {
-    if (!contains(column, row) || texts_[index(column, row)] == text)
+    if (!contains(column, row) || texts_[cellIndex(column, row)] == text)
         return;
-    const QString before = std::exchange(texts_[index(column, row)], text);
+    const QString before = std::exchange(texts_[cellIndex(column, row)], text);
     update(cellRect(column, row));
     // Only a change a screen reader can hear is reported: a new game turns
     // every untouched square into a blank one, both read "empty", and 256
@@ -106,7 +104,7 @@ void TileGrid::notifyAccessible(QAccessible::Event type, int column, int row)
     QAccessible::updateAccessibility(&event);
 }
 
-QPoint TileGrid::cellAt(QPoint pos) const
+QPoint TileGrid::cellUnder(QPoint pos) const
 {
     const QPoint none(-1, -1);
     const int x = pos.x() - FrameWidth;
@@ -177,7 +175,7 @@ void TileGrid::paintEvent(QPaintEvent*)
                 painter.fillRect(cell, pal.highlight());
                 textColour = pal.color(QPalette::HighlightedText);
             }
-            const QString& cellText = texts_[index(c, r)];
+            const QString& cellText = texts_[cellIndex(c, r)];
             if (!cellText.isEmpty() && !raw)
                 raw = QRawFont::fromFont(font());
             const QString text = cellText.isEmpty() ? QString() : ShownTileText(cellText, *raw);
@@ -202,7 +200,7 @@ void TileGrid::paintEvent(QPaintEvent*)
 void TileGrid::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    const QPoint cell = cellAt(event->position().toPoint());
+    const QPoint cell = cellUnder(event->position().toPoint());
     if (event->button() == Qt::LeftButton && cell.x() >= 0)
         setCurrentCell(cell.x(), cell.y());
     emit cellPressed(event->button(), cell.x(), cell.y());

@@ -30,10 +30,12 @@ class QPainter;
 // column of the row, Page Up / Page Down to the first / last row. Space presses
 // the current cell as the left button does, Enter and Return as the right one.
 //
-// For screen readers the grid is a table (TileGridAccessible.h): a cell text
-// change that changes what the cell is read as, a new current cell and the
-// focus coming in are reported to it, and only while an assistive technology
-// is active.
+// Like the game, the grid names a cell (column, row) everywhere.
+//
+// For screen readers the grid is a table (TileGridAccessible.h, installed with
+// the application's set-up): a cell text change that changes what the cell is
+// read as, a new current cell and the focus coming in are reported to it, and
+// only while an assistive technology is active.
 class TileGrid : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount)
@@ -74,13 +76,14 @@ public:
 
     // Where a cell lies in widget coordinates, without its grid lines.
     QRect cellRect(int column, int row) const;
-    // A cell's index among the grid's accessible children: row by row.
+    // A cell's index, row by row: where its text is kept and its place among
+    // the grid's accessible children.
     int cellIndex(int column, int row) const { return row * columns_ + column; }
 
-    // The cell under a point in widget coordinates: inside the frame, column c
-    // covers x = 34c to 34c + 33 (the grid line counts with the cell to its
-    // left), rows likewise. A point under no cell gives (-1, -1).
-    QPoint cellAt(QPoint pos) const;
+    // The cell under a point in widget coordinates, as (column, row): inside
+    // the frame, column c covers x = 34c to 34c + 33 (the grid line counts with
+    // the cell to its left), rows likewise. A point under no cell gives (-1, -1).
+    QPoint cellUnder(QPoint pos) const;
 
     // Frame plus every cell and its line: the size at which no cell is cut.
     QSize sizeHint() const override;
@@ -100,7 +103,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    int index(int column, int row) const { return column * rows_ + row; }
     bool contains(int column, int row) const
     {
         return column >= 0 && column < columns_ && row >= 0 && row < rows_;
@@ -113,7 +115,7 @@ private:
     int rows_ = 1;
     QColor cellColor_ = Qt::white;
     QColor gridColor_;
-    QVector<QString> texts_;
+    QVector<QString> texts_;  // row by row, at cellIndex
     int currentColumn_ = 0;
     int currentRow_ = 0;
 };

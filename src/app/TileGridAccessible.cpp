@@ -14,14 +14,11 @@
 
 namespace {
 
-int liveCells = 0;
-
 // One cell of a grid. It is no QObject: the table makes it when asked for it,
 // registers it with Qt's cache and deletes it with itself.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(TileGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) { ++liveCells; }
-    ~CellAccessible() override { --liveCells; }
+    CellAccessible(TileGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) {}
 
     bool isValid() const override
     {
@@ -117,7 +114,7 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        return cellAt(index / grid()->columnCount(), index % grid()->columnCount());
+        return cellAt(index / grid()->columnCount(), index % grid()->columnCount());  // (row, column)
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -128,7 +125,7 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QPoint cell = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
+        const QPoint cell = grid()->cellUnder(grid()->mapFromGlobal(QPoint(x, y)));
         return cell.x() < 0 ? nullptr : cellAt(cell.y(), cell.x());
     }
     QAccessibleInterface* focusChild() const override
@@ -136,7 +133,8 @@ public:
         return grid()->hasFocus() ? currentCell() : nullptr;
     }
 
-    // QAccessibleTableInterface
+    // QAccessibleTableInterface. Qt's table names a cell (row, column), the
+    // other way round from the grid and the game, which name it (column, row).
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
@@ -205,5 +203,3 @@ void InstallTileGridAccessibility()
     }();
     (void)installed;
 }
-
-int LiveTileCellInterfaces() { return liveCells; }

@@ -15,7 +15,5 @@
 // technology (or a test) asks for them, and go with their grid's interface.
 
 // Installs the factory for TileGrid once per process; further calls do nothing.
+// The application's set-up (Application.h) installs it before any grid is made.
 void InstallTileGridAccessibility();
-
-// How many cell interfaces exist in this process.
-int LiveTileCellInterfaces();

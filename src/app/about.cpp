@@ -3,6 +3,8 @@
 
 #include "about.h"
 
+#include "ui_about.h"
+
 #include <QKeyEvent>
 
 TAboutBox::TAboutBox(QWidget* parent)

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "FormWindow.h"
-#include "ui_about.h"
 
 #include <QDialog>
+
+namespace Ui {
+class TAboutBox;
+}
 
 // The About window, declared in about.ui. Modal; Enter or OK closes it, Escape
 // does nothing. It opens centred the first time and where it was left after.

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Fonts.h"
-#include "Hints.h"
+#include "Application.h"
 #include "LogoMain.h"
 #include "Prefs.h"
 
@@ -11,12 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The program's name only: an application display name would be appended
-    // to every window title on X11 and change the declared captions.
-    QApplication::setApplicationName(QStringLiteral("Tesselo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tesselo.Tesselo"));
-    InstallHints(app);
-    InstallFontSubstitutes();
+    SetUpApplication(app);
 
     // The window makes its About box the first time Help > About runs.
     TLogoAppForm logoAppForm;

@@ -38,7 +38,7 @@ int TGameState::RandomIndex(int bound)
 
 char TGameState::DrawTile()
 {
-    const int start = RandomIndex(98);
+    const int start = RandomIndex(BagSize);
     for (int from : {start, 0}) {
         for (int i = from; i < BagSize; ++i) {
             if (TileBag[i] != '.') {

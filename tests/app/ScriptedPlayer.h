@@ -24,8 +24,10 @@ public:
     std::optional<QString> openName;             // nothing: cancel
     std::optional<QString> saveName;             // nothing: cancel
     std::function<bool(QPrinter&)> choosePrinter;  // none: cancel
+    std::optional<TTileFont> tileFont;           // nothing: cancel
 
     QList<AskedBox> boxes;
+    QList<TTileFont> askedFonts;  // the font each font question started from
 
     BoxButton Ask(const QString& text, const QList<BoxButton>& buttons, QPoint topLeft) override
     {
@@ -35,4 +37,9 @@ public:
     std::optional<QString> AskOpenName() override { return openName; }
     std::optional<QString> AskSaveName() override { return saveName; }
     bool AskForPrinter(QPrinter& printer) override { return choosePrinter && choosePrinter(printer); }
+    std::optional<TTileFont> AskTileFont(const TTileFont& current) override
+    {
+        askedFonts.append(current);
+        return tileFont;
+    }
 };

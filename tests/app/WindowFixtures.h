@@ -6,6 +6,7 @@
 
 #include "LogoMain.h"
 #include "TileGrid.h"
+#include "ui_LogoMain.h"  // the window's controls, for Form()
 
 #include <QTest>
 
@@ -20,12 +21,13 @@ inline QPoint CellCentre(int column, int row)
     return Inner(TileGrid::Pitch * column + 16, TileGrid::Pitch * row + 16);
 }
 
-// The window, shown and active, asking player (or its own dialogs).
+// The window, shown and active, asking player (or its own dialogs). A window
+// that never becomes active fails the test that asked for it.
 inline std::unique_ptr<TLogoAppForm> ShownWindow(TPlayerQuestions* player = nullptr)
 {
     auto window = std::make_unique<TLogoAppForm>(player);
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the main window did not become active");
+        QTest::qFail("the main window did not become active", __FILE__, __LINE__);
     return window;
 }

@@ -26,16 +26,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include "XcbHelpers.h"
 
 #include <xcb/xtest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +45,6 @@
 
 namespace {
 
-constexpr int SkipCode = 77;
-
 // X keysyms used here beyond printable ASCII, whose keysyms are their codes.
 constexpr xcb_keysym_t KeyReturn = 0xff0d;
 constexpr xcb_keysym_t KeyEscape = 0xff1b;
@@ -64,130 +57,15 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Xvfb on the first free display it finds itself (-displayfd), no TCP.
-class PrivateXServer {
+// Keys and the pointer moved through the XTEST extension, as a player would.
+class XKeyboard {
 public:
-    ~PrivateXServer()
-    {
-        if (server_.state() == QProcess::NotRunning)
-            return;
-        server_.terminate();
-        if (!server_.waitForFinished(5000)) {
-            server_.kill();
-            server_.waitForFinished();
-        }
-    }
-
-    // The display name (":N"), or empty with the reason in why. The server's
-    // messages go to log.
-    QString Start(const QString& log, QString& why)
-    {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            why = QStringLiteral("no pipe for Xvfb's display number");
-            return {};
-        }
-        // The write end stays open across exec in Xvfb only.
-        const int writeEnd = fcntl(fds[1], F_DUPFD, 3);
-        ::close(fds[1]);
-        server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QString::number(writeEnd), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        server_.setProcessChannelMode(QProcess::MergedChannels);
-        server_.setStandardOutputFile(log);
-        server_.start();
-        const bool started = server_.waitForStarted(10000);
-        ::close(writeEnd);
-        QByteArray number;
-        if (started) {
-            const QDeadlineTimer deadline(20000);
-            pollfd reader{fds[0], POLLIN, 0};
-            while (!number.endsWith('\n') && !deadline.hasExpired()
-                   && poll(&reader, 1, static_cast<int>(deadline.remainingTime())) > 0) {
-                char buffer[16];
-                const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
-                if (got <= 0)
-                    break;
-                number.append(buffer, got);
-            }
-        }
-        ::close(fds[0]);
-        if (number.trimmed().isEmpty()) {
-            server_.waitForFinished(100);
-            QFile messages(log);
-            why = started && messages.open(QIODevice::ReadOnly)
-                      ? QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(messages.readAll()).trimmed()
-                      : QStringLiteral("Xvfb could not be run: ") + server_.errorString();
-            return {};
-        }
-        return QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    }
-
-private:
-    QProcess server_;
-};
-
-struct Shown {
-    xcb_window_t id;
-    std::string title;
-    bool popup;  // override-redirect: a menu or a list, placed by the program itself
-    QRect geometry;
-};
-
-class Display {
-public:
-    explicit Display(const QString& name)
-    {
-        int screenNumber = 0;
-        connection_ = xcb_connect(name.toLocal8Bit().constData(), &screenNumber);
-        if (xcb_connection_has_error(connection_))
-            return;
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-        for (int i = 0; i < screenNumber; ++i)
-            xcb_screen_next(&screens);
-        root_ = screens.data->root;
-    }
-    ~Display() { xcb_disconnect(connection_); }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-
-    // What a window manager does when a window is mapped or its dialog goes:
-    // the keyboard goes to that window.
-    void Focus(xcb_window_t window)
-    {
-        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
-        xcb_flush(connection_);
-    }
-
-    bool Connected() const { return !xcb_connection_has_error(connection_); }
+    explicit XKeyboard(XDisplay& display) : connection_(display.Connection()), root_(display.Root()) {}
 
     bool HasXTest() const
     {
         const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection_, &xcb_test_id);
         return extension && extension->present;
-    }
-
-    // Every viewable window at the top of the tree: without a window manager
-    // these are the program's windows, menus and popups.
-    std::vector<Shown> Windows() const
-    {
-        std::vector<Shown> shown;
-        const auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
-        if (!tree)
-            return shown;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const auto attributes = Own(xcb_get_window_attributes_reply(
-                connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
-            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-                continue;
-            const auto geometry =
-                Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, children[i]), nullptr));
-            shown.push_back({children[i], Title(children[i]), attributes->override_redirect != 0,
-                             geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect()});
-        }
-        return shown;
     }
 
     void Key(xcb_keysym_t symbol, bool press)
@@ -227,28 +105,7 @@ public:
         xcb_flush(connection_);
     }
 
-    void Close(xcb_window_t window) { CloseWindow(connection_, window); }
-
 private:
-    xcb_atom_t Atom(const char* name) const { return InternAtom(connection_, name); }
-
-    std::string Property(xcb_window_t window, xcb_atom_t property) const
-    {
-        const auto reply = Own(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-            nullptr));
-        if (!reply || xcb_get_property_value_length(reply.get()) <= 0)
-            return {};
-        return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                           static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
-    }
-
-    std::string Title(xcb_window_t window) const
-    {
-        std::string title = Property(window, Atom("_NET_WM_NAME"));
-        return title.empty() ? Property(window, XCB_ATOM_WM_NAME) : title;
-    }
-
     // The key code that gives symbol, and whether Shift is needed for it.
     std::pair<xcb_keycode_t, bool> KeyCode(xcb_keysym_t symbol)
     {
@@ -282,8 +139,8 @@ private:
         xcb_flush(connection_);
     }
 
-    xcb_connection_t* connection_ = nullptr;
-    xcb_window_t root_ = XCB_WINDOW_NONE;
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
     std::map<xcb_keysym_t, std::pair<xcb_keycode_t, bool>> keys_;
 };
 
@@ -304,7 +161,10 @@ std::string Describe(const std::vector<Shown>& windows)
 
 class Session {
 public:
-    Session(Display& display, QProcess& program) : display_(display), program_(program) {}
+    Session(XDisplay& display, XKeyboard& keyboard, QProcess& program)
+        : display_(display), keyboard_(keyboard), program_(program)
+    {
+    }
 
     // Waits up to a few seconds for the shown windows to satisfy test; fails
     // with what, and what is shown, when they never do.
@@ -366,7 +226,7 @@ public:
     void FileMenuOpensAtOnce(const std::string& after)
     {
         const std::vector<Shown> before = display_.Windows();
-        display_.Tap('f', KeyAlt);
+        keyboard_.Tap('f', KeyAlt);
         const auto isNew = [&before](const Shown& w) {
             return w.popup && std::none_of(before.begin(), before.end(), [&w](const Shown& b) { return b.id == w.id; });
         };
@@ -377,7 +237,7 @@ public:
         if (shown.size() != 2)
             throw Failure("after " + after + " more than the main window and its menu are shown: " + Describe(shown));
         std::printf("after %s, Alt+F opened the File menu; shown: %s\n", after.c_str(), Describe(shown).c_str());
-        display_.Tap(KeyEscape);
+        keyboard_.Tap(KeyEscape);
         WaitFor("the File menu to close", [](const std::vector<Shown>& windows) { return windows.size() == 1; });
     }
 
@@ -395,15 +255,10 @@ private:
         return found == windows.end() ? xcb_window_t(XCB_WINDOW_NONE) : found->id;
     }
 
-    Display& display_;
+    XDisplay& display_;
+    XKeyboard& keyboard_;
     QProcess& program_;
 };
-
-int Skip(const QString& why)
-{
-    std::printf("SKIP: %s\n", qPrintable(why));
-    return SkipCode;
-}
 
 int Fail(const std::string& what) { return Fail(what.c_str()); }
 
@@ -415,15 +270,12 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return Fail("usage: filedialog_x11 PROGRAM");
 
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tesselo-filedialog-XXXXXX"));
-    if (!folder.isValid())
-        return Fail("no temporary folder");
-    const QDir root(folder.path());
-    for (const char* sub : {"home", "config", "runtime", "work"})
-        if (!root.mkpath(QString::fromLatin1(sub)))
-            return Fail("cannot make the temporary folders");
-    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    PrivateXSession x("filedialog");
+    if (const int code = x.Start())
+        return code;
+    const QDir& root = x.Root();
+    if (!root.mkpath(QStringLiteral("work")))
+        return Fail("cannot make the temporary folders");
     // Any bytes do: the program reads whatever the file holds.
     const QString saved = root.filePath(QStringLiteral("work/saved.tsg"));
     // Save As writes here, typed as "sav", the start of the name above.
@@ -435,58 +287,40 @@ int main(int argc, char* argv[])
             return Fail("cannot write the saved game");
     }
 
-    PrivateXServer server;
-    QString why;
-    const QString displayName = server.Start(root.filePath(QStringLiteral("xvfb.log")), why);
-    if (displayName.isEmpty())
-        return Skip(why);
-    Display display(displayName);
-    if (!display.Connected())
-        return Skip(QStringLiteral("cannot connect to Xvfb on ") + displayName);
-    if (!display.HasXTest())
+    XDisplay& display = x.Display();
+    XKeyboard keyboard(display);
+    if (!keyboard.HasXTest())
         return Skip(QStringLiteral("Xvfb has no XTEST extension"));
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), displayName);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-    environment.remove(QStringLiteral("SESSION_MANAGER"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(root.filePath(QStringLiteral("work")));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), {});
-    if (!program.waitForStarted())
+    QProcess& program = x.Program();
+    if (!x.StartProgram(QString::fromLocal8Bit(argv[1]), root.filePath(QStringLiteral("work"))))
         return Fail("the program did not start");
 
     int failures = 0;
-    Session session(display, program);
+    Session session(display, keyboard, program);
     try {
         const xcb_window_t mainWindow = session.MainWindow();
         // The screen's corner lies outside the centred window: no hint shows.
-        display.PointerTo(0, 0);
+        keyboard.PointerTo(0, 0);
         display.Focus(mainWindow);
 
-        display.Tap('o', KeyControl);
+        keyboard.Tap('o', KeyControl);
         display.Focus(session.DialogTitled("Open").id);
-        display.Type(saved);
+        keyboard.Type(saved);
         session.CompletionList("Open");
-        display.Tap(KeyReturn);
+        keyboard.Tap(KeyReturn);
         session.Gone("Open");
         display.Focus(mainWindow);
         session.FileMenuOpensAtOnce("Open with Enter in the completion list");
 
         // File > Save As, a name typed with the list up, Enter once.
         const auto saveAs = [&](const QString& typed) {
-            display.Tap('f', KeyAlt);
+            keyboard.Tap('f', KeyAlt);
             session.WaitFor("the File menu", [](const std::vector<Shown>& windows) { return windows.size() == 2; });
-            display.Tap('a');
+            keyboard.Tap('a');
             display.Focus(session.DialogTitled("Save As").id);
-            display.Type(typed);
+            keyboard.Type(typed);
             session.CompletionList("Save As");
-            display.Tap(KeyReturn);
+            keyboard.Tap(KeyReturn);
         };
 
         // The start of the saved game's name: the list offers it, and Enter
@@ -509,7 +343,7 @@ int main(int argc, char* argv[])
         for (const Shown& window : question)
             if (window.title == "Confirm")
                 display.Focus(window.id);
-        display.Tap(KeyEscape);
+        keyboard.Tap(KeyEscape);
         session.Gone("Confirm");
         display.Focus(mainWindow);
         session.FileMenuOpensAtOnce("Save As onto an existing file with Enter in the completion list");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "about.h"
+#include "ui_about.h"
 
 #include <QScreen>
 #include <QTest>

@@ -4,11 +4,11 @@
 // What a screen reader learns from the main window, and playing by keys alone.
 // Accessibility is switched on inside this process, as a screen reader would
 // switch it on, and an update handler records the events the window sends.
+#include "Application.h"
 #include "GameFixtures.h"
 #include "LogoMain.h"
 #include "SaveGameFile.h"
 #include "ScriptedPlayer.h"
-#include "TileGridAccessible.h"
 #include "TileText.h"
 #include "WindowFixtures.h"
 
@@ -25,6 +25,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -93,6 +94,26 @@ QAccessibleTableInterface* Table(TileGrid* grid)
     return iface ? iface->tableInterface() : nullptr;
 }
 
+// How many interfaces in Qt's accessibility cache belong to grid: its own and
+// its cells'. Qt numbers the interfaces it keeps upwards from INT_MAX + 1; a
+// widget made now gets a number above every one in use.
+int CachedInterfacesOf(const TileGrid* grid)
+{
+    const QWidget latest;
+    const QAccessible::Id last = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&latest)));
+    int count = 0;
+    for (QAccessible::Id id = QAccessible::Id(INT_MAX) + 1; id < last; ++id) {
+        QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+        if (!iface)
+            continue;
+        QAccessibleTableCellInterface* cell = iface->tableCellInterface();
+        QAccessibleInterface* table = cell ? cell->table() : nullptr;
+        if (iface->object() == grid || (table && table->object() == grid))
+            ++count;
+    }
+    return count;
+}
+
 
 }  // namespace
 
@@ -132,7 +153,8 @@ private slots:
     // Space, Enter, Return and Ctrl+arrows do exactly what the matching press or click does.
     void keysActAsPresses_data();
     void keysActAsPresses();
-    // With no assistive technology, no grid interface is made at all.
+    // With no assistive technology, a grid makes no interface: a window's grid
+    // has only the one Qt makes for its declared name, and none per cell.
     void nothingMadeWhileNoAssistiveTechnology();
     // A cell whose text changes but reads the same ("" and " " are both "empty") sends nothing.
     void cellReadTheSameSendsNoNameChanged();
@@ -158,6 +180,7 @@ void TestAccessibility::initTestCase()
     QPlatformAccessibility* accessibility = PlatformAccessibility();
     if (!accessibility)
         QSKIP("this platform offers no accessibility");
+    SetUpApplication(*qApp);
     accessibility->setActive(true);
     previousHandler_ = QAccessible::installUpdateHandler(&RecordEvent);
 }
@@ -561,26 +584,39 @@ void TestAccessibility::nothingMadeWhileNoAssistiveTechnology()
     QPlatformAccessibility* accessibility = PlatformAccessibility();
     accessibility->setActive(false);
     const auto reactivate = qScopeGuard([accessibility] { accessibility->setActive(true); });
-    QCOMPARE(LiveTileCellInterfaces(), 0);
+    // Qt makes a widget's interface itself once it is shown or named; what
+    // the grid does of its own (resizing, texts, keys, presses) makes none.
     {
-        auto window = ShownWindow();
-        const auto& ui = window->Form();
-        window->Apply([](TGameState& g) { g.StartNewGame(1234); });
-        QTest::keyClick(ui.GameBoard, Qt::Key_Right);
-        QTest::keyClick(ui.GameBoard, Qt::Key_Space);
-        QTest::keyClick(ui.GameBoard, Qt::Key_Tab);
-        QTest::mouseClick(ui.Rack, Qt::LeftButton, {}, CellCentre(1, 1));
-        ui.GameBoard->setFocus();
-        QTest::keyClick(ui.GameBoard, Qt::Key_Return);
+        TileGrid grid;
+        grid.setColumnCount(3);
+        grid.setRowCount(4);
+        grid.resize(grid.sizeHint());
+        grid.setCellText(1, 1, QStringLiteral("q"));
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, CellCentre(2, 3));
         QCoreApplication::processEvents();
-        QCOMPARE(LiveTileCellInterfaces(), 0);
-
-        // Asked for, the cells are made, and they go with the window.
-        accessibility->setActive(true);
-        QCOMPARE(Interface(ui.GameBoard)->child(5)->text(QAccessible::Name), QStringLiteral("empty"));
-        QCOMPARE(LiveTileCellInterfaces(), 1);
+        QCOMPARE(CachedInterfacesOf(&grid), 0);
     }
-    QCOMPARE(LiveTileCellInterfaces(), 0);
+    auto window = ShownWindow();
+    const auto& ui = window->Form();
+    window->Apply([](TGameState& g) { g.StartNewGame(1234); });
+    QTest::keyClick(ui.GameBoard, Qt::Key_Right);
+    QTest::keyClick(ui.GameBoard, Qt::Key_Space);
+    QTest::keyClick(ui.GameBoard, Qt::Key_Tab);
+    QTest::mouseClick(ui.Rack, Qt::LeftButton, {}, CellCentre(1, 1));
+    ui.GameBoard->setFocus();
+    QTest::keyClick(ui.GameBoard, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(CachedInterfacesOf(ui.GameBoard), 1);
+    QCOMPARE(CachedInterfacesOf(ui.Rack), 1);
+
+    // Asked for, a cell is made, and it goes with the window.
+    accessibility->setActive(true);
+    QCOMPARE(Interface(ui.GameBoard)->child(5)->text(QAccessible::Name), QStringLiteral("empty"));
+    QCOMPARE(CachedInterfacesOf(ui.GameBoard), 2);
+    const TileGrid* board = ui.GameBoard;
+    window.reset();
+    QCOMPARE(CachedInterfacesOf(board), 0);
 }
 
 void TestAccessibility::cellReadTheSameSendsNoNameChanged()

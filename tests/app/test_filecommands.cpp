@@ -4,11 +4,11 @@
 // File > Open a Saved Game and File > Save As: what the player is asked, what
 // is written or read for each answer, and what a failure tells them.
 #include "FileCommands.h"
-#include "LogoMain.h"
 #include "ModalDialogs.h"
 #include "SaveGameCodec.h"
 #include "ScriptedPlayer.h"
 #include "TestGames.h"
+#include "WindowFixtures.h"
 
 #include <QtTest>
 #include <QAbstractItemView>
@@ -178,7 +178,8 @@ void TestFileCommands::openSavedGame()
 
 void TestFileCommands::dialogsAddExtensionAndRememberLastName()
 {
-    TFileDialogs dialogs(nullptr);
+    QWidget owner;
+    TFileDialogs dialogs(&owner);
     const QString typed = dir_.filePath(QStringLiteral("typed"));
     const QString chosen = typed + QStringLiteral(".tsg");
 
@@ -208,10 +209,19 @@ void TestFileCommands::dialogsAreSetUpForSavedGames()
 {
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));
-    TFileDialogs dialogs(nullptr);
-    const QFileDialog& open = dialogs.OpenDialog();
-    const QFileDialog& save = dialogs.SaveDialog();
+    QWidget owner;
+    TFileDialogs dialogs(&owner);
+    QVERIFY(owner.findChildren<QFileDialog*>().isEmpty());
+    const auto cancel = [](QFileDialog& dialog) { dialog.reject(); };
+    QVERIFY(AnswerNextDialog<QFileDialog>([&] { dialogs.AskOpenName(); }, cancel));
+    QVERIFY(AnswerNextDialog<QFileDialog>([&] { dialogs.AskSaveName(); }, cancel));
     QVERIFY(QDir::setCurrent(previous));
+    // Made at first use as children of their owner, one of each.
+    const QList<QFileDialog*> made = owner.findChildren<QFileDialog*>();
+    QCOMPARE(made.size(), 2);
+    const bool openFirst = made[0]->acceptMode() == QFileDialog::AcceptOpen;
+    const QFileDialog& open = *made[openFirst ? 0 : 1];
+    const QFileDialog& save = *made[openFirst ? 1 : 0];
 
     QCOMPARE(open.directory().absolutePath(), QDir(dir_.path()).absolutePath());
     QCOMPARE(open.nameFilters(), (QStringList{"Tesselo Save Files (*.tsg)", "All Files (*)"}));
@@ -242,7 +252,8 @@ void TestFileCommands::dialogsLeaveNoCompletionListShown()
     QFETCH(bool, accept);
     const QString saved = dir_.filePath(QStringLiteral("saved.tsg"));
     WriteFile(saved, "game");
-    TFileDialogs dialogs(nullptr);
+    QWidget owner;
+    TFileDialogs dialogs(&owner);
     QPointer<QAbstractItemView> list;
     bool listShown = false;
     std::optional<QString> answer;
@@ -292,7 +303,8 @@ void TestFileCommands::dialogsStartInWorkingFolder()
     }
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(working));
-    TFileDialogs dialogs(nullptr);
+    QWidget owner;
+    TFileDialogs dialogs(&owner);
     QString saveStart;
     QString openStart;
     // The save dialog first: it has no folder of its own to start from.

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Colours.h"
 #include "FontDialog.h"
 #include "Fonts.h"
-#include "LogoMain.h"
 #include "ModalDialogs.h"
+#include "ScriptedPlayer.h"
+#include "WindowFixtures.h"
+#include "ui_FontDialog.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -26,17 +29,13 @@ bool AnswerFontDialog(const std::function<void()>& open, const std::function<voi
     });
 }
 
-struct Look {
-    QFont font;
-    QColor colour;
-    bool operator==(const Look& other) const { return font == other.font && colour == other.colour; }
-};
-
-Look LookOf(const QWidget& control)
+TTileFont LookOf(const QWidget& control)
 {
     control.ensurePolished();
     return {control.font(), TextColour(control)};
 }
+
+bool SameLook(const TTileFont& a, const TTileFont& b) { return a.font == b.font && a.colour == b.colour; }
 
 // Whether any pixel of the control, as drawn now, has this colour.
 bool Shows(QWidget& control, const QColor& colour)
@@ -143,7 +142,7 @@ private slots:
         QCOMPARE(form.StrikeOutBox->isChecked(), strikeOut);
         QCOMPARE(form.ColourBox->currentText(), colour);
         QCOMPARE(dialog.TileColour(), TextColour(board));
-        const Look sample = LookOf(*form.Sample);
+        const TTileFont sample = LookOf(*form.Sample);
         QCOMPARE(sample.font.family(), family);
         QCOMPARE(sample.colour, TextColour(board));
     }
@@ -182,23 +181,23 @@ private slots:
         QVERIFY2(chosen >= 8 && chosen <= 20, qPrintable(QString::number(chosen)));
     }
 
-    // OK gives the chosen font and colour to the board, the rack and the tile
-    // in hand, and nothing else; letters already on the board redraw in it.
-    void okGivesChoiceToTheThreeTileControlsOnly()
+    // OK gives the player's choice, in the preset font's unit (12 pt of a
+    // font given in pixels is 16 px); Cancel gives nothing.
+    void dialogGivesChoiceOnOkOnly_data()
     {
-        TLogoAppForm window;
-        const Ui::TLogoAppForm& form = window.Form();
-        // (assigning a literal trips a false GCC 12 -Wrestrict)
-        window.Apply([](TGameState& game) { game.Board(3, 4) = CellText(1, 'q'); });
-        const QList<QWidget*> others = {form.ScoreBox, form.Label2, form.BitBtn1, form.TilesLeft, form.Label1, form.Button1, form.Label3};
-        QList<Look> before;
-        for (QWidget* other : others)
-            before << LookOf(*other);
-        const QColor green(0x00, 0x80, 0x00);
-        QVERIFY(!Shows(*form.GameBoard, green));
-
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void dialogGivesChoiceOnOkOnly()
+    {
+        QFETCH(bool, ok);
+        QFont current(QStringLiteral("DejaVu Sans"));
+        current.setPixelSize(21);
+        current.setBold(true);
+        std::optional<TTileFont> chosen;
         QVERIFY(AnswerFontDialog(
-            [&] { form.Font1->trigger(); },
+            [&] { chosen = ShowFontDialog({current, QColor(clRed)}, nullptr); },
             [](TFontDialog& dialog) {
                 PickFamily(dialog, QStringLiteral("DejaVu Serif"));
                 dialog.Form().SizeBox->setValue(12);
@@ -208,10 +207,49 @@ private slots:
                 dialog.Form().StrikeOutBox->setChecked(true);
                 dialog.Form().ColourBox->setCurrentText(QStringLiteral("Green"));
             },
-            true));
+            ok));
+        QCOMPARE(chosen.has_value(), ok);
+        if (!ok)
+            return;
+        QCOMPARE(chosen->font.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(chosen->font.pixelSize(), 16);
+        QVERIFY(!chosen->font.bold());
+        QVERIFY(chosen->font.italic());
+        QVERIFY(chosen->font.underline());
+        QVERIFY(chosen->font.strikeOut());
+        QCOMPARE(chosen->colour, QColor(clGreen));
+    }
 
+    // Edit > Font asks the player starting from the board's font; OK gives the
+    // choice to the board, the rack and the tile in hand, and nothing else;
+    // letters already on the board redraw in it.
+    void okGivesChoiceToTheThreeTileControlsOnly()
+    {
+        TScriptedPlayer player;
+        QFont chosen(QStringLiteral("DejaVu Serif"));
+        chosen.setPixelSize(16);
+        chosen.setItalic(true);
+        chosen.setUnderline(true);
+        chosen.setStrikeOut(true);
+        const QColor green(clGreen);
+        player.tileFont = TTileFont{chosen, green};
+        TLogoAppForm window(&player);
+        const Ui::TLogoAppForm& form = window.Form();
+        // (assigning a literal trips a false GCC 12 -Wrestrict)
+        window.Apply([](TGameState& game) { game.Board(3, 4) = CellText(1, 'q'); });
+        const QList<QWidget*> others = {form.ScoreBox, form.Label2, form.BitBtn1, form.TilesLeft, form.Label1, form.Button1, form.Label3};
+        QList<TTileFont> before;
+        for (QWidget* other : others)
+            before << LookOf(*other);
+        const TTileFont board = LookOf(*form.GameBoard);
+        QVERIFY(!Shows(*form.GameBoard, green));
+
+        form.Font1->trigger();
+
+        QCOMPARE(player.askedFonts.size(), 1);
+        QVERIFY(SameLook(player.askedFonts.first(), board));
         for (QWidget* tile : {static_cast<QWidget*>(form.GameBoard), static_cast<QWidget*>(form.Rack), static_cast<QWidget*>(form.MovingTile)}) {
-            const Look look = LookOf(*tile);
+            const TTileFont look = LookOf(*tile);
             QCOMPARE(look.font.family(), QStringLiteral("DejaVu Serif"));
             QCOMPARE(look.font.pixelSize(), 16);
             QVERIFY(!look.font.bold());
@@ -221,7 +259,7 @@ private slots:
             QCOMPARE(look.colour, green);
         }
         for (int i = 0; i < others.size(); ++i)
-            QVERIFY2(LookOf(*others[i]) == before[i], qPrintable(others[i]->objectName()));
+            QVERIFY2(SameLook(LookOf(*others[i]), before[i]), qPrintable(others[i]->objectName()));
         QVERIFY(Shows(*form.GameBoard, green));
     }
 
@@ -229,15 +267,17 @@ private slots:
     // rack's letters turn bold.
     void okUnchangedMakesRackTakeBoardsBoldFont()
     {
-        TLogoAppForm window;
+        TScriptedPlayer player;
+        TLogoAppForm window(&player);
         const Ui::TLogoAppForm& form = window.Form();
-        const Look board = LookOf(*form.GameBoard);
+        const TTileFont board = LookOf(*form.GameBoard);
         QVERIFY(!LookOf(*form.Rack).font.bold());
+        player.tileFont = board;
 
-        QVERIFY(AnswerFontDialog([&] { form.Font1->trigger(); }, [](TFontDialog&) {}, true));
+        form.Font1->trigger();
 
         for (QWidget* tile : {static_cast<QWidget*>(form.GameBoard), static_cast<QWidget*>(form.Rack), static_cast<QWidget*>(form.MovingTile)}) {
-            const Look look = LookOf(*tile);
+            const TTileFont look = LookOf(*tile);
             QCOMPARE(QFontInfo(look.font).family(), QFontInfo(board.font).family());
             QCOMPARE(look.font.pixelSize(), board.font.pixelSize());
             QVERIFY(look.font.bold());
@@ -245,28 +285,22 @@ private slots:
         }
     }
 
-    // Cancel leaves every control as it was, whatever was changed in the dialog.
+    // Cancel leaves every control as it was.
     void cancelChangesNothing()
     {
-        TLogoAppForm window;
+        TScriptedPlayer player;
+        TLogoAppForm window(&player);
         const Ui::TLogoAppForm& form = window.Form();
         const QList<QWidget*> tiles = {form.GameBoard, form.Rack, form.MovingTile};
-        QList<Look> before;
+        QList<TTileFont> before;
         for (QWidget* tile : tiles)
             before << LookOf(*tile);
 
-        QVERIFY(AnswerFontDialog(
-            [&] { form.Font1->trigger(); },
-            [](TFontDialog& dialog) {
-                PickFamily(dialog, QStringLiteral("DejaVu Serif"));
-                dialog.Form().SizeBox->setValue(9);
-                dialog.Form().ItalicBox->setChecked(true);
-                dialog.Form().ColourBox->setCurrentText(QStringLiteral("Blue"));
-            },
-            false));
+        form.Font1->trigger();
 
+        QCOMPARE(player.askedFonts.size(), 1);
         for (int i = 0; i < tiles.size(); ++i)
-            QVERIFY2(LookOf(*tiles[i]) == before[i], qPrintable(tiles[i]->objectName()));
+            QVERIFY2(SameLook(LookOf(*tiles[i]), before[i]), qPrintable(tiles[i]->objectName()));
     }
 };
 

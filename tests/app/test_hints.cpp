@@ -59,6 +59,16 @@ QWidget* ShownTip()
     return nullptr;
 }
 
+// The intervals of the application's running timers: Qt times the wait before
+// a hint and the time in which the next one shows at once on these.
+QList<int> ApplicationTimerIntervals()
+{
+    QList<int> intervals;
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(qApp))
+        intervals.append(timer.interval);
+    return intervals;
+}
+
 // Asks a widget for its hint as Qt does once the pointer has rested on it.
 void AskForHint(QWidget* widget, QPoint pos)
 {
@@ -139,8 +149,15 @@ void TestHints::hintStaysUpForTheHideTime()
 void TestHints::straightMoveShowsNextHintAtOnce()
 {
     w_->pointAt(w_->first);
+    // Qt waits the program's delay, not its own 700 ms, before the first hint.
+    QVERIFY2(ApplicationTimerIntervals().contains(HintDelayMs),
+             qPrintable(QDebug::toString(ApplicationTimerIntervals())));
+    QVERIFY(!QToolTip::isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HintDelayMs * 3);
     QCOMPARE(QToolTip::text(), QStringLiteral("first hint"));
+    // From now on, for as long as the hint stays up, the next one shows at once.
+    QVERIFY2(ApplicationTimerIntervals().contains(HintHideMs),
+             qPrintable(QDebug::toString(ApplicationTimerIntervals())));
 
     w_->pointAt(w_->first, QPoint(45, 0));
     w_->pointAt(w_->second, QPoint(-45, 0));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Application.h"
 #include "Colours.h"
 #include "GameFixtures.h"
 #include "Hints.h"
@@ -9,6 +10,7 @@
 #include "ScriptedPlayer.h"
 #include "WindowFixtures.h"
 #include "about.h"
+#include "ui_about.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -72,7 +74,8 @@ private slots:
     // The forms must use the named colours, or the window's look drifts from its declaration.
     void controlsUseNamedColours_data();
     void controlsUseNamedColours();
-    // Hints wait for the pointer to rest, and only hinted controls have one.
+    // Hints wait for the pointer to rest, as the program sets them up, and
+    // only hinted controls have one.
     void hintedControlsWaitForRest_data();
     void hintedControlsWaitForRest();
     // Help > About is modal: while it is open, the window's shortcuts do nothing.
@@ -84,7 +87,8 @@ private slots:
     void exitClosesWithoutQuestion();
 };
 
-void TestMainWindow::initTestCase() { InstallHints(*qApp); }
+// Set up as the program sets itself up, and nothing more.
+void TestMainWindow::initTestCase() { SetUpApplication(*qApp); }
 
 void TestMainWindow::startUpShowsUntouchedState()
 {
@@ -360,24 +364,27 @@ void TestMainWindow::tabFollowsDeclaredOrderSkippingArrows()
 
 void TestMainWindow::firstShowCentresOnScreen_data()
 {
+    // On the offscreen platform's one 800 x 800 screen, whose windows have a
+    // 2-pixel frame: a 300 x 200 window takes 304 x 204.
     QTest::addColumn<QSize>("size");
-    QTest::newRow("declared size") << QSize();
-    QTest::newRow("smaller than the screen") << QSize(300, 200);
+    QTest::addColumn<QPoint>("topLeft");  // of the frame
+    QTest::newRow("smaller than the screen") << QSize(300, 200) << QPoint(248, 298);
+    QTest::newRow("odd margins round towards the corner") << QSize(301, 201) << QPoint(247, 297);
+    QTest::newRow("wider than the screen") << QSize(900, 200) << QPoint(0, 298);
+    QTest::newRow("taller than the screen") << QSize(300, 900) << QPoint(248, 0);
 }
 
 void TestMainWindow::firstShowCentresOnScreen()
 {
     QFETCH(QSize, size);
+    QFETCH(QPoint, topLeft);
     TLogoAppForm window;
-    if (size.isValid())
-        window.resize(size);
+    QCOMPARE(window.screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    window.resize(size);
     window.move(5000, 5000);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect area = window.screen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    QCOMPARE(frame.left(), std::max(area.left(), area.left() + (area.width() - frame.width()) / 2));
-    QCOMPARE(frame.top(), std::max(area.top(), area.top() + (area.height() - frame.height()) / 2));
+    QCOMPARE(window.frameGeometry().topLeft(), topLeft);
 }
 
 void TestMainWindow::clientAreaScrollsOrFillsTeal_data()
@@ -460,7 +467,7 @@ void TestMainWindow::hintedControlsWaitForRest_data()
 }
 
 // The timing itself is the hint style's, checked in test_hints; here, which
-// control carries which hint, under that style.
+// control carries which hint, under the style the program's set-up installs.
 void TestMainWindow::hintedControlsWaitForRest()
 {
     QFETCH(QString, control);
@@ -497,6 +504,7 @@ void TestMainWindow::aboutIsModalAndBlocksShortcuts()
 void TestMainWindow::aboutBoxMadeAtFirstUseAndKept()
 {
     const auto window = ShownWindow();
+    QVERIFY(window->findChildren<TAboutBox*>().isEmpty());
     QList<QWidget*> shown;
     const auto showAndClose = [&] {
         return AnswerNextDialog<TAboutBox>([&] { window->Form().HelpAboutItem->trigger(); },
@@ -509,6 +517,7 @@ void TestMainWindow::aboutBoxMadeAtFirstUseAndKept()
     QVERIFY(showAndClose());
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.last(), shown.first());
+    QCOMPARE(window->findChildren<TAboutBox*>(), QList<TAboutBox*>{static_cast<TAboutBox*>(shown.first())});
 }
 
 void TestMainWindow::exitClosesWithoutQuestion()

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LogoMain.h"
+#include "Colours.h"
 #include "ModalDialogs.h"
 #include "Printing.h"
 #include "ScriptedPlayer.h"
+#include "WindowFixtures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,31 +28,47 @@
 
 #include <climits>
 
+Q_DECLARE_METATYPE(PrintOutcome)
+
 namespace {
 
-const QColor Teal(0x00, 0x80, 0x80);
-const QColor Red(0xff, 0x00, 0x00);
+const QColor Teal(clTeal);
+const QColor Red(clRed);
 
 // A stand-in for the main window's client area: teal, the size of the real
-// one, with a red "board" where the board sits.
+// one, with a red "board" where the board sits, both as the form declares them.
 struct ClientArea {
     QWidget widget;
     QFrame* board = new QFrame(&widget);
 
     ClientArea()
     {
-        widget.resize(822, 648);
+        const TLogoAppForm window;
+        widget.resize(window.Form().Client->minimumSize());
         QPalette teal = widget.palette();
         teal.setColor(QPalette::Window, Teal);
         widget.setPalette(teal);
         widget.setAutoFillBackground(true);
-        board->setGeometry(216, 40, 548, 548);
+        board->setGeometry(window.Form().GameBoard->geometry());
         QPalette red = board->palette();
         red.setColor(QPalette::Window, Red);
         board->setPalette(red);
         board->setAutoFillBackground(true);
     }
 };
+
+// A print of area to a PDF file, confirmed in the dialog or not.
+PrintOutcome PrintToPdf(ClientArea& area, const QString& pdf, bool confirm)
+{
+    TScriptedPlayer player;
+    player.choosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return confirm;
+    };
+    TPrintCommand print;
+    return print.Execute(player, area.widget);
+}
 
 // Rasterises every page of a PDF at 72 dpi, so one pixel is one point.
 QList<QImage> PdfPages(const QString& pdf)
@@ -87,7 +104,7 @@ QRect InkBox(const QImage& page)
 // Checks one printed page against the printer's printable area (in points):
 // the image starts at its top-left corner, fills its width or its height, and
 // keeps the client area's proportions.
-void CheckPrintedPage(const QString& pdf, const QRectF& printable, bool fullWidth)
+void CheckPrintedPage(const QString& pdf, const QRectF& printable, bool fullWidth, QSize client)
 {
     const QList<QImage> pages = PdfPages(pdf);
     QCOMPARE(pages.size(), 1);
@@ -100,7 +117,7 @@ void CheckPrintedPage(const QString& pdf, const QRectF& printable, bool fullWidt
     else
         QVERIFY2(qAbs(ink.height() - printable.height()) <= tolerance, qPrintable(QStringLiteral("height %1").arg(ink.height())));
     QVERIFY(ink.width() <= printable.width() + tolerance && ink.height() <= printable.height() + tolerance);
-    QVERIFY2(qAbs(ink.width() * 648.0 / 822.0 - ink.height()) <= 2 * tolerance,
+    QVERIFY2(qAbs(ink.width() * double(client.height()) / client.width() - ink.height()) <= 2 * tolerance,
              qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
 }
 
@@ -156,12 +173,13 @@ private slots:
         scroller.ensureVisible(800, 640);
 
         const QImage image = ClientAreaImage(area.widget);
-        QCOMPARE(image.size(), QSize(822, 648));
+        const QRect board = area.board->geometry();
+        QCOMPARE(image.size(), area.widget.size());
         QCOMPARE(image.pixelColor(2, 2), Teal);
-        QCOMPARE(image.pixelColor(821, 647), Teal);
-        QCOMPARE(image.pixelColor(216, 40), Red);
-        QCOMPARE(image.pixelColor(763, 587), Red);
-        QCOMPARE(image.pixelColor(215, 40), Teal);
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), Teal);
+        QCOMPARE(image.pixelColor(board.topLeft()), Red);
+        QCOMPARE(image.pixelColor(board.bottomRight()), Red);
+        QCOMPARE(image.pixelColor(board.topLeft() - QPoint(1, 0)), Teal);
         scroller.takeWidget();
     }
 
@@ -194,7 +212,7 @@ private slots:
         ClientArea area;
         TPrintCommand print;
         QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Printed);
-        CheckPrintedPage(pdf, printable, fullWidth);
+        CheckPrintedPage(pdf, printable, fullWidth, area.widget.size());
     }
 
     // File > Print prints the window's client area: teal from the very top
@@ -233,37 +251,25 @@ private slots:
         QVERIFY2(near(at(506, 330), Qt::white), qPrintable(at(506, 330).name()));
     }
 
-    // Cancelling the dialog must not print anything.
-    void cancelPrintsNothing()
+    // Cancelling the dialog prints nothing; a printer that cannot start is
+    // reported, not taken for a printed page.
+    void printThatDoesNotHappenLeavesNoFile_data()
     {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
-        TScriptedPlayer player;
-        player.choosePrinter = [&](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return false;
-        };
-        ClientArea area;
-        TPrintCommand print;
-        QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Cancelled);
-        QVERIFY(!QFile::exists(pdf));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<PrintOutcome>("outcome");
+        QTest::newRow("dialog cancelled") << "window.pdf" << false << PrintOutcome::Cancelled;
+        QTest::newRow("printer cannot start") << "missing-folder/window.pdf" << true << PrintOutcome::Failed;
     }
-
-    // A printer that cannot start is reported, not taken for a printed page.
-    void unstartablePrinterReportsFailure()
+    void printThatDoesNotHappenLeavesNoFile()
     {
+        QFETCH(QString, file);
+        QFETCH(bool, confirm);
+        QFETCH(PrintOutcome, outcome);
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("missing-folder/window.pdf"));
-        TScriptedPlayer player;
-        player.choosePrinter = [&](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        };
+        const QString pdf = dir.filePath(file);
         ClientArea area;
-        TPrintCommand print;
-        QCOMPARE(print.Execute(player, area.widget), PrintOutcome::Failed);
+        QCOMPARE(PrintToPdf(area, pdf, confirm), outcome);
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -372,7 +378,7 @@ private slots:
         QFile log(cups.filePath(QStringLiteral("log/error_log")));
         QVERIFY2(done, qPrintable(QStringLiteral("no page from %1 in %2; scheduler log: %3")
                                       .arg(queue, pdf, log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray())));
-        CheckPrintedPage(pdf, printable, true);
+        CheckPrintedPage(pdf, printable, true, area.widget.size());
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TileGrid.h"
+#include "WindowFixtures.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -21,9 +22,6 @@ std::unique_ptr<TileGrid> MakeGrid(bool board)
     grid->resize(board ? QSize(548, 548) : QSize(71, 209));
     return grid;
 }
-
-// Widget point of a pixel given in the inner area (inside the frame).
-QPoint Inner(int x, int y) { return QPoint(x + TileGrid::FrameWidth, y + TileGrid::FrameWidth); }
 
 QImage Render(TileGrid& grid, qreal dpr)
 {
@@ -53,8 +51,8 @@ class TestTileGrid : public QObject {
 
 private slots:
     // The game acts on the cell this finds, so a pixel off changes which tile moves.
-    void cellAtFollowsPixelGeometry_data();
-    void cellAtFollowsPixelGeometry();
+    void cellUnderFollowsPixelGeometry_data();
+    void cellUnderFollowsPixelGeometry();
     // The game relies on the button and cell of each press, and on only the left button moving the current cell.
     void pressEmitsButtonAndCell_data();
     void pressEmitsButtonAndCell();
@@ -75,7 +73,7 @@ private slots:
     void resizeKeepsTextsAndCurrentCell();
 };
 
-void TestTileGrid::cellAtFollowsPixelGeometry_data()
+void TestTileGrid::cellUnderFollowsPixelGeometry_data()
 {
     QTest::addColumn<bool>("board");
     QTest::addColumn<QPoint>("pos");
@@ -98,12 +96,12 @@ void TestTileGrid::cellAtFollowsPixelGeometry_data()
     QTest::newRow("outside the widget") << false << QPoint(-5, 300) << QPoint(-1, -1);
 }
 
-void TestTileGrid::cellAtFollowsPixelGeometry()
+void TestTileGrid::cellUnderFollowsPixelGeometry()
 {
     QFETCH(bool, board);
     QFETCH(QPoint, pos);
     QFETCH(QPoint, cell);
-    QCOMPARE(MakeGrid(board)->cellAt(pos), cell);
+    QCOMPARE(MakeGrid(board)->cellUnder(pos), cell);
 }
 
 void TestTileGrid::pressEmitsButtonAndCell_data()
@@ -253,27 +251,33 @@ void TestTileGrid::renderingPutsColoursOnExactPixels()
 void TestTileGrid::unshowableCharactersDrawNothing_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QString>("drawnAs");  // the text whose drawing it must match; empty: none
 
-    QTest::newRow("letter") << QStringLiteral("q") << true;
-    QTest::newRow("star") << QStringLiteral("*") << true;
-    QTest::newRow("space") << QStringLiteral(" ") << false;
-    QTest::newRow("zero byte") << QString(QChar(0)) << false;
-    QTest::newRow("delete control") << QString(QChar(0x7f)) << false;
-    QTest::newRow("character the font lacks") << QString(QChar(0x6f22)) << false;
+    QTest::newRow("letter") << QStringLiteral("q") << QStringLiteral("q");
+    QTest::newRow("star") << QStringLiteral("*") << QStringLiteral("*");
+    QTest::newRow("space") << QStringLiteral(" ") << QString();
+    QTest::newRow("zero byte") << QString(QChar(0)) << QString();
+    QTest::newRow("delete control") << QString(QChar(0x7f)) << QString();
+    // The font has a glyph for the tab, which would push the letter aside.
+    QTest::newRow("tab before a letter") << QStringLiteral("\tq") << QStringLiteral("q");
+    QTest::newRow("character the font lacks") << QString(QChar(0x6f22)) << QString();
 }
 
 void TestTileGrid::unshowableCharactersDrawNothing()
 {
     QFETCH(QString, text);
-    QFETCH(bool, drawn);
+    QFETCH(QString, drawnAs);
 
     auto grid = MakeGrid(false);
     Paint(*grid);
     grid->setFont(QFont(QStringLiteral("Liberation Sans"), 21, QFont::Bold));
     const QImage empty = Render(*grid, 1);
+    grid->setCellText(1, 2, drawnAs);
+    const QImage expected = Render(*grid, 1);
     grid->setCellText(1, 2, text);
-    QCOMPARE(Render(*grid, 1) != empty, drawn);
+    const QImage drawn = Render(*grid, 1);
+    QCOMPARE(drawn != empty, !drawnAs.isEmpty());
+    QVERIFY(drawn == expected);
 }
 
 void TestTileGrid::resizeKeepsTextsAndCurrentCell()

@@ -14,7 +14,9 @@ using Rows = std::vector<std::string>;
 
 // A board written as text, one string per row from the top: '.' is a blank
 // square, any other character a tile. Missing rows and columns are blank.
-inline void SetBoard(TGameState& state, const Rows& rows)
+// Any list of strings will do (the benchmarks draw theirs as constants).
+template <typename RowList = Rows>
+void SetBoard(TGameState& state, const RowList& rows)
 {
     state.GameBoard.fill(Blank);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)

@@ -62,7 +62,8 @@ private slots:
     // A failed save says so and leaves the old file byte-identical, no stray file.
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
-    // A file's bytes are applied as far as they go, never past one game's worth.
+    // A file's bytes are applied as far as they go, never past one game's
+    // worth: its last byte is the high byte of the drawn count.
     void loadAppliesFileBytes_data();
     void loadAppliesFileBytes();
     // A file that cannot be opened changes nothing at all, displays included.
@@ -127,30 +128,44 @@ void TestSaveFile::failedSaveKeepsOldFile()
 
 void TestSaveFile::loadAppliesFileBytes_data()
 {
+    // The file: every cell and bag byte 'a', the drawn count 0x01020304 (bytes
+    // 04 03 02 01), then bytes that must be ignored. The game it is read into
+    // was never started: empty cells and texts, nothing drawn.
     QTest::addColumn<int>("length");
-    QTest::newRow("empty file") << 0;
-    QTest::newRow("103 bytes") << 103;
-    QTest::newRow("one game") << 371;
-    QTest::newRow("longer than a game") << 5000;
+    QTest::addColumn<QString>("lastBoardCell");
+    QTest::addColumn<QString>("lastRackCell");
+    QTest::addColumn<int>("lastBagByte");
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<QString>("tilesLeft");
+    QTest::newRow("empty file") << 0 << "" << "" << 0 << 0 << "98";
+    QTest::newRow("the board alone") << 256 << "a" << "" << 0 << 0 << "98";
+    QTest::newRow("all but the count's high byte") << 370 << "a" << "a" << int('a') << 0x00020304 << "-131746";
+    QTest::newRow("one game") << 371 << "a" << "a" << int('a') << 0x01020304 << "-16908962";
+    QTest::newRow("longer than a game") << 5000 << "a" << "a" << int('a') << 0x01020304 << "-16908962";
 }
 
 void TestSaveFile::loadAppliesFileBytes()
 {
     QFETCH(int, length);
-    QByteArray bytes = Encoded(GameInProgress(4)) + QByteArray(5000, 'x');
+    QFETCH(QString, lastBoardCell);
+    QFETCH(QString, lastRackCell);
+    QFETCH(int, lastBagByte);
+    QFETCH(int, drawn);
+    QFETCH(QString, tilesLeft);
+    QByteArray bytes = QByteArray(367, 'a') + QByteArray("\x04\x03\x02\x01", 4) + QByteArray(5000, 'x');
     bytes.truncate(length);
     const QString path = dir_.filePath(QStringLiteral("load-%1.tsg").arg(length));
     WriteFile(path, bytes);
-    TGameState expected = GameInProgress(8);
-    DecodeGame(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                         std::min<std::size_t>(std::size_t(length), SaveGameBytes)),
-               expected);
 
-    TGameState read = GameInProgress(8);
+    TGameState read;
     const TFileResult result = LoadGameFile(read, path);
 
     QVERIFY2(result.Ok, qPrintable(result.Error));
-    QVERIFY(Snapshot(read) == Snapshot(expected));
+    QCOMPARE(QString::fromStdString(read.Board(15, 15)), lastBoardCell);
+    QCOMPARE(QString::fromStdString(read.RackCell(1, 5)), lastRackCell);
+    QCOMPARE(int(read.TileBag[98]), lastBagByte);
+    QCOMPARE(read.TilesDrawn, drawn);
+    QCOMPARE(QString::fromStdString(read.TilesLeftText), tilesLeft);
 }
 
 void TestSaveFile::failedLoadChangesNothing_data()

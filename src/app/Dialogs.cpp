@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlayerQuestions.h"
+#include "Dialogs.h"
 
+#include "FontDialog.h"
 #include "Printing.h"
 
 TDialogs::TDialogs(QWidget* parent)
@@ -20,3 +21,5 @@ std::optional<QString> TDialogs::AskOpenName() { return files_.AskOpenName(); }
 std::optional<QString> TDialogs::AskSaveName() { return files_.AskSaveName(); }
 
 bool TDialogs::AskForPrinter(QPrinter& printer) { return ShowPrintDialog(printer, parent_); }
+
+std::optional<TTileFont> TDialogs::AskTileFont(const TTileFont& current) { return ShowFontDialog(current, parent_); }
