@@ -5,12 +5,14 @@
 #include "Hints.h"
 #include "LogoMain.h"
 #include "Prefs.h"
+#include "Translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslations(app);
     // The program's name only: an application display name would be appended
     // to every window title on X11 and change the declared captions.
     QApplication::setApplicationName(QStringLiteral("Tesselo"));
