@@ -9,6 +9,9 @@ TESSELO_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
+    # translations: Qt's Linguist tools for CMake (lupdate, lrelease) and
+    # Qt's own catalogues, which the program loads for the player's language
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 )
 # What the tests, benchmarks, fuzzing and packaging checks need on top.
 TESSELO_TEST_PACKAGES=(
@@ -20,6 +23,8 @@ TESSELO_TEST_PACKAGES=(
     # accessibility: Qt's platform headers for the in-process test, and the
     # bus, its client and a key sender for the test through the real bus
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool
+    # contrast under GTK's dark theme
+    qt6-gtk-platformtheme
 )
 
 as_root() {
