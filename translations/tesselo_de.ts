@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Tiles Left</source>
-        <translation>Übrig</translation>
+        <translation>übrig</translation>
     </message>
     <message>
         <source>Clear the board and start a new game</source>

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -77,12 +78,28 @@ QString Drawn(QString text)
     return text.replace(mnemonic, QStringLiteral("\\1"));
 }
 
-// Where a text drawn in rect with alignment puts ink, measured with font.
+// Where a text drawn in rect with alignment puts ink, with the control's font
+// and nothing cut off: the pixels at least an eighth covered, drawn beside
+// the rect with room to spare.
 QRect Ink(const QWidget& control, const QRect& rect, int alignment, const QString& text)
 {
-    const QFontMetrics metrics(control.font());
-    const QRect line = control.style()->itemTextRect(metrics, rect, alignment, true, Drawn(text));
-    return metrics.tightBoundingRect(Drawn(text)).translated(line.left(), line.top() + metrics.ascent());
+    constexpr int spare = 40;
+    QImage image(rect.size() + QSize(2 * spare, 2 * spare), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(control.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(spare, spare), rect.size()), alignment, Drawn(text));
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) >= 32)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.translated(rect.topLeft() - QPoint(spare, spare));
 }
 
 // Why a control's text does not fit it with its own font; empty when it fits.
@@ -93,16 +110,11 @@ QString Misfit(const QWidget& control)
     QRect ink;
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         text = label->text();
-        if (text.isEmpty() || !label->isVisible())
+        if (text.trimmed().isEmpty() || !label->isVisible())
             return {};
         const int inset = label->margin() + std::max(label->indent(), 0);
         room = label->contentsRect().adjusted(inset, inset, -inset, -inset);
-        if (label->wordWrap()) {
-            const QRect wrapped = QFontMetrics(label->font()).boundingRect(room, Qt::TextWordWrap | int(label->alignment()), text);
-            ink = wrapped;
-        } else {
-            ink = Ink(*label, room, int(label->alignment()), text);
-        }
+        ink = Ink(*label, room, int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0), text);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
         text = button->text();
         if (text.trimmed().isEmpty() || !button->isVisible())
