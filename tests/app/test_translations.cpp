@@ -190,6 +190,8 @@ private slots:
     // Under English or the C locale no catalogue changes a text.
     void englishChangesNothing_data();
     void englishChangesNothing();
+    // A colour's name is only its label: every name, English or translated, gives its colour.
+    void colourNamesAreOnlyLabels();
     // The forms' geometry is fixed: every text fits its control in every language.
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
@@ -336,6 +338,22 @@ void TestTranslations::englishChangesNothing()
     // And a catalogue does change them, so the comparison can fail.
     SpeakLanguage(QLocale(QLocale::Spanish, QLocale::Spain));
     QVERIFY(declared() != untranslated);
+}
+
+void TestTranslations::colourNamesAreOnlyLabels()
+{
+    {
+        TFontDialog english;
+        const QComboBox& colours = *english.Form().ColourBox;
+        QCOMPARE(colours.count(), 16);
+        for (int i = 0; i < colours.count(); ++i)
+            QCOMPARE(colours.itemData(i).value<QColor>(), QColor::fromString(colours.itemText(i)));
+    }
+    SpeakLanguage(QLocale(QLocale::German, QLocale::Germany));
+    TFontDialog german;
+    german.Form().ColourBox->setCurrentText(QStringLiteral("Grün"));
+    QCOMPARE(german.Form().ColourBox->currentText(), QStringLiteral("Grün"));
+    QCOMPARE(german.TileColour(), QColor(0, 128, 0));
 }
 
 void TestTranslations::everyTextFitsItsControl_data()
