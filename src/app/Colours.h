@@ -21,7 +21,6 @@ inline constexpr QRgb clRed = qRgb(0xFF, 0x00, 0x00);
 inline constexpr QRgb clGreen = qRgb(0x00, 0x80, 0x00);
 inline constexpr QRgb clBlack = qRgb(0x00, 0x00, 0x00);
 
-
 // The sixteen basic colours, in the order the font dialog lists them.
 inline constexpr std::array<QRgb, 16> BasicColours = {
     qRgb(0x00, 0x00, 0x00),  // black

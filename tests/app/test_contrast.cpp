@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Colours.h"
+#include "FontDialog.h"
 #include "Fonts.h"
 #include "LogoMain.h"
 #include "about.h"
@@ -115,6 +116,9 @@ private slots:
     // exactly their declared contrast.
     void textsReadableUnderEveryPalette_data();
     void textsReadableUnderEveryPalette();
+    // The font dialog's sample shows the tile colour on the cells' white, not
+    // on the desktop's face, also after a choice rewrote its style sheet.
+    void fontSampleOnTheCellsWhite();
 
 private:
     QPalette desktop_;
@@ -198,6 +202,19 @@ void TestContrast::textsReadableUnderEveryPalette()
         QCOMPARE(QColor(measured.face), QColor(declared->second.face));
         QCOMPARE(QColor(measured.text), QColor(declared->second.text));
     }
+}
+
+void TestContrast::fontSampleOnTheCellsWhite()
+{
+    QApplication::setPalette(DarkPalette());
+    TFontDialog dialog;
+    dialog.SetTileFont(QFont(QStringLiteral("Arial Black")), QColor(clRed));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget& sample = *dialog.Form().Sample;
+    const Measured measured = Measure(sample.grab().toImage().convertToFormat(QImage::Format_RGB32), sample.rect());
+    QCOMPARE(QColor(measured.face), QColor(clBtnHighlight));
+    QCOMPARE(QColor(measured.text), QColor(clRed));
 }
 
 QTEST_MAIN(TestContrast)
