@@ -188,6 +188,11 @@ def deb(build, desktop_id):
             if needed not in depends:
                 raise Failure(f"the package does not depend on {needed}: Depends: {depends}")
 
+        recommends = subprocess.run(["dpkg-deb", "-f", str(package), "Recommends"], capture_output=True,
+                                    text=True, check=True).stdout
+        if "qt6-translations-l10n" not in recommends:
+            raise Failure(f"the package does not recommend Qt's catalogues: Recommends: {recommends}")
+
         unmet = [d.strip() for d in depends.split(",") if not any(map(satisfied, d.split("|")))]
         if unmet:
             raise Failure(f"this system does not satisfy the package's dependencies {unmet}")

@@ -9,6 +9,9 @@ TESSELO_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
+    # translations: Qt's Linguist tools for CMake (lupdate, lrelease) and
+    # Qt's own catalogues, which the program loads for the player's language
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 )
 # What the tests, benchmarks, fuzzing and packaging checks need on top.
 TESSELO_TEST_PACKAGES=(
@@ -22,6 +25,8 @@ TESSELO_TEST_PACKAGES=(
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool
     # the screen reader and the speech server the Orca test listens through
     orca speech-dispatcher
+    # contrast under GTK's dark theme
+    qt6-gtk-platformtheme
 )
 
 as_root() {

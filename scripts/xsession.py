@@ -17,6 +17,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import time
 import zlib
 from pathlib import Path
@@ -491,3 +492,22 @@ def private_environment(folder, **extra):
     }
     env.update(extra)
     return env
+
+
+def run(command):
+    """Runs command with DISPLAY set to a private Xvfb, which it then stops,
+    and returns the command's exit code; 77 (a skip to ctest) where no server
+    starts. The rest of the environment is passed on as it is."""
+    try:
+        with Display() as display:
+            env = dict(os.environ, DISPLAY=display.name)
+            return subprocess.run(command, env=env).returncode
+    except (OSError, RuntimeError) as error:
+        print(f"SKIP: no private X server: {error}", flush=True)
+        return 77
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] != "run":
+        sys.exit("usage: xsession.py run COMMAND [ARGUMENT...]")
+    sys.exit(run(sys.argv[2:]))

@@ -5,6 +5,8 @@
 
 #include <QRgb>
 
+#include <array>
+
 // The program's named colours, under the classic desktop colour names, with
 // the RGB values used for them. The .ui forms carry these same values as literal
 // colours (teal window, white cells, red tiles, blue score boxes, silver
@@ -19,3 +21,22 @@ inline constexpr QRgb clRed = qRgb(0xFF, 0x00, 0x00);
 inline constexpr QRgb clGreen = qRgb(0x00, 0x80, 0x00);
 inline constexpr QRgb clBlack = qRgb(0x00, 0x00, 0x00);
 
+// The sixteen basic colours, in the order the font dialog lists them.
+inline constexpr std::array<QRgb, 16> BasicColours = {
+    qRgb(0x00, 0x00, 0x00),  // black
+    qRgb(0x80, 0x00, 0x00),  // maroon
+    qRgb(0x00, 0x80, 0x00),  // green
+    qRgb(0x80, 0x80, 0x00),  // olive
+    qRgb(0x00, 0x00, 0x80),  // navy
+    qRgb(0x80, 0x00, 0x80),  // purple
+    qRgb(0x00, 0x80, 0x80),  // teal
+    qRgb(0x80, 0x80, 0x80),  // gray
+    qRgb(0xC0, 0xC0, 0xC0),  // silver
+    qRgb(0xFF, 0x00, 0x00),  // red
+    qRgb(0x00, 0xFF, 0x00),  // lime
+    qRgb(0xFF, 0xFF, 0x00),  // yellow
+    qRgb(0x00, 0x00, 0xFF),  // blue
+    qRgb(0xFF, 0x00, 0xFF),  // fuchsia
+    qRgb(0x00, 0xFF, 0xFF),  // aqua
+    qRgb(0xFF, 0xFF, 0xFF),  // white
+};

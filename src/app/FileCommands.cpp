@@ -14,6 +14,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+// The program texts' resource tree is compiled into this static library, so
+// the linker keeps it only when something calls its initialiser.
+static void InitProgramTexts()
+{
+    Q_INIT_RESOURCE(strings);
+}
+
 namespace {
 
 // The commands' texts, translated in their own context.
@@ -21,11 +28,14 @@ struct FileCommands {
     Q_DECLARE_TR_FUNCTIONS(FileCommands)
 };
 
-// A text kept in resources/strings, where a translation can stand beside it
-// as a localised resource. A missing name is a fault of the program: it
+// A text kept in resources/strings, in the player's language where a
+// localised resource gives one. A missing name is a fault of the program: it
 // stops a debug build and warns (which fails a test) otherwise.
 QString ProgramText(const QString& name)
 {
+    static const bool initialised = (InitProgramTexts(), true);
+    Q_UNUSED(initialised);
+    // The file of the default locale's language, else the English one.
     QFile file(QStringLiteral(":/strings/") + name);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("No program text named %s", qPrintable(name));

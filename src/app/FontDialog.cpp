@@ -3,6 +3,7 @@
 
 #include "FontDialog.h"
 
+#include "Colours.h"
 #include "ui_FontDialog.h"
 
 #include <QFontDatabase>
@@ -11,11 +12,11 @@
 
 namespace {
 
-// The colour items are named by their colour ("Red", "Teal", or "#1a2b3c"
-// for a colour that joined the list).
-QColor ColourOf(const QString& name)
+// A colour item keeps its colour as item data; its text is only the name
+// shown, in the player's language.
+QColor ColourOf(const QComboBox& box, int index)
 {
-    return QColor::fromString(name);
+    return box.itemData(index).value<QColor>();
 }
 
 QIcon Swatch(const QColor& colour)
@@ -60,8 +61,13 @@ TFontDialog::TFontDialog(QWidget* parent)
     : TFormWindow(parent)
 {
     ui_.FamilyList->addItems(QFontDatabase::families());
-    for (int i = 0; i < ui_.ColourBox->count(); ++i)
-        ui_.ColourBox->setItemIcon(i, Swatch(ColourOf(ui_.ColourBox->itemText(i))));
+    // The form lists the basic colours by name, in the order of BasicColours.
+    Q_ASSERT(ui_.ColourBox->count() == int(BasicColours.size()));
+    for (int i = 0; i < ui_.ColourBox->count() && i < int(BasicColours.size()); ++i) {
+        const QColor colour(BasicColours[std::size_t(i)]);
+        ui_.ColourBox->setItemData(i, colour);
+        ui_.ColourBox->setItemIcon(i, Swatch(colour));
+    }
 
     connect(ui_.ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui_.ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -95,11 +101,11 @@ void TFontDialog::SetTileFont(const QFont& font, const QColor& colour)
 
     int colourIndex = -1;
     for (int i = 0; i < ui_.ColourBox->count() && colourIndex < 0; ++i) {
-        if (ColourOf(ui_.ColourBox->itemText(i)).rgb() == colour.rgb())
+        if (ColourOf(*ui_.ColourBox, i).rgb() == colour.rgb())
             colourIndex = i;
     }
     if (colourIndex < 0) {
-        ui_.ColourBox->addItem(Swatch(colour), colour.name());
+        ui_.ColourBox->addItem(Swatch(colour), colour.name(), colour);
         colourIndex = ui_.ColourBox->count() - 1;
     }
     ui_.ColourBox->setCurrentIndex(colourIndex);
@@ -125,7 +131,7 @@ QFont TFontDialog::TileFont() const
 
 QColor TFontDialog::TileColour() const
 {
-    return ColourOf(ui_.ColourBox->currentText());
+    return ColourOf(*ui_.ColourBox, ui_.ColourBox->currentIndex());
 }
 
 void TFontDialog::ShowSample()

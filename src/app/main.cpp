@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "LogoMain.h"
 #include "Prefs.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication(app);
+    InstallTranslations(app);
 
     // The window makes its About box the first time Help > About runs.
     TLogoAppForm logoAppForm;

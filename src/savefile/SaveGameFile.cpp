@@ -5,6 +5,7 @@
 
 #include "SaveGameCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -12,9 +13,10 @@
 
 namespace {
 
+// The system's reason, or where it gives none, ours in the player's language.
 TFileResult Failed(const QString& reason, const char* fallback)
 {
-    return {false, reason.isEmpty() ? QString::fromLatin1(fallback) : reason};
+    return {false, reason.isEmpty() ? QCoreApplication::translate("SaveGameFile", fallback) : reason};
 }
 
 }  // namespace
@@ -26,17 +28,17 @@ TFileResult SaveGameFile(const TGameState& state, const QString& path)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Failed(file.errorString(), "the file could not be created");
+        return Failed(file.errorString(), QT_TRANSLATE_NOOP("SaveGameFile", "the file could not be created"));
     // commit() alone may report success after a failed flush and leave an empty
     // file behind, so every byte and the flush are checked before it.
     const bool written = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
     if (!written || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return Failed(reason, "not every byte could be written");
+        return Failed(reason, QT_TRANSLATE_NOOP("SaveGameFile", "not every byte could be written"));
     }
     if (!file.commit())
-        return Failed(file.errorString(), "the file could not be replaced");
+        return Failed(file.errorString(), QT_TRANSLATE_NOOP("SaveGameFile", "the file could not be replaced"));
     return {true, {}};
 }
 
@@ -44,11 +46,11 @@ TFileResult LoadGameFile(TGameState& state, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failed(file.errorString(), "the file could not be opened");
+        return Failed(file.errorString(), QT_TRANSLATE_NOOP("SaveGameFile", "the file could not be opened"));
     std::array<std::uint8_t, SaveGameBytes> buffer{};
     const qint64 got = file.read(reinterpret_cast<char*>(buffer.data()), static_cast<qint64>(buffer.size()));
     if (got < 0)
-        return Failed(file.errorString(), "the file could not be read");
+        return Failed(file.errorString(), QT_TRANSLATE_NOOP("SaveGameFile", "the file could not be read"));
     DecodeGame(std::span(buffer.data(), static_cast<std::size_t>(got)), state);
     return {true, {}};
 }

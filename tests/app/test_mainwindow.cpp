@@ -439,6 +439,11 @@ void TestMainWindow::controlsUseNamedColours_data()
     QTest::newRow("score caption") << "Label2" << int(QPalette::WindowText) << clSilver;
     QTest::newRow("letters line") << "Label3" << int(QPalette::Window) << clTeal;
     QTest::newRow("letters text") << "Label3" << int(QPalette::WindowText) << clSilver;
+    // Buttons with declared text or glyph colours declare their face too.
+    QTest::newRow("Get Tiles face") << "BitBtn1" << int(QPalette::Button) << clBtnFace;
+    QTest::newRow("New Game face") << "Button1" << int(QPalette::Button) << clBtnFace;
+    QTest::newRow("tile in hand face") << "MovingTile" << int(QPalette::Button) << clBtnFace;
+    QTest::newRow("arrow face") << "UpButton" << int(QPalette::Button) << clBtnFace;
 }
 
 void TestMainWindow::controlsUseNamedColours()
