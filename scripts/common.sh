@@ -20,7 +20,7 @@ TESSELO_TEST_PACKAGES=(
     # the Debian package: its build, lintian, hardening-check (devscripts),
     # the manual page and licence checks, and the desktop metadata validators
     desktop-file-utils appstream dpkg-dev file git
-    debhelper lintian devscripts mandoc reuse
+    build-essential debhelper lintian devscripts mandoc reuse
     # accessibility: Qt's platform headers for the in-process test, and the
     # bus, its client and a key sender for the test through the real bus
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool
