@@ -208,7 +208,8 @@ def check_consistency(root, desktop_id):
 
 def icon_sizes(display_name, window):
     """The sizes of the window's icon as the window manager reads them (_NET_WM_ICON)."""
-    result = run(["xprop", "-display", display_name, "-id", str(window), "_NET_WM_ICON"])
+    result = run(["xprop", "-display", display_name, "-len", str(1 << 24), "-id", str(window),
+                  "_NET_WM_ICON"])
     return {int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", result.stdout) if w == h}
 
 
@@ -285,12 +286,29 @@ def contents(deb, desktop_id):
         check_consistency(root, desktop_id)
 
 
+def start_files_carry_cet():
+    """Whether the C start files every program is linked with are marked for
+    control-flow protection (IBT and SHSTK). Where they are not (Debian 12 and
+    13), the linker marks no program, whatever its own code was compiled with."""
+    start = run(["gcc", "-print-file-name=Scrt1.o"], check=True).stdout.strip()
+    notes = run(["readelf", "--notes", start], check=True).stdout
+    return "x86 feature: IBT, SHSTK" in notes
+
+
 def hardening(deb):
     with tempfile.TemporaryDirectory() as work:
-        root = unpacked(package(deb), Path(work))
-        result = run(["hardening-check", str(root / PROGRAM)])
+        program = unpacked(package(deb), Path(work)) / PROGRAM
+        options = []
+        if not start_files_carry_cet():
+            # Then the program's own code must still be compiled for it: its
+            # indirect branch targets begin with ENDBR64.
+            code = run(["objdump", "--disassemble", str(program)], check=True).stdout
+            if "endbr64" not in code:
+                raise Failure("the program was not compiled with -fcf-protection")
+            options.append("--nocfprotection")
+        result = run(["hardening-check", *options, str(program)])
         if result.returncode != 0:
-            raise Failure(f"hardening-check:\n{result.stdout}{result.stderr}")
+            raise Failure(f"hardening-check {' '.join(options)}:\n{result.stdout}{result.stderr}")
 
 
 def starts(deb, desktop_id):
