@@ -296,10 +296,18 @@ def start_files_carry_cet():
 
 
 def hardening(deb):
+    architecture = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
+    known_options = run(["hardening-check", "--help"]).stdout
     with tempfile.TemporaryDirectory() as work:
         program = unpacked(package(deb), Path(work)) / PROGRAM
         options = []
-        if not start_files_carry_cet():
+        # Each processor's own control-flow marks: IBT and SHSTK on x86, BTI and
+        # PAC on arm64; hardening-check (Debian 13's) asks for both everywhere.
+        if architecture != "arm64" and "--nobranchprotection" in known_options:
+            options.append("--nobranchprotection")
+        if architecture not in ("amd64", "i386"):
+            options.append("--nocfprotection")
+        elif not start_files_carry_cet():
             # Then the program's own code must still be compiled for it: its
             # indirect branch targets begin with ENDBR64.
             code = run(["objdump", "--disassemble", str(program)], check=True).stdout
