@@ -1,19 +1,27 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks of the desktop package, run by ctest with the label `packaging`.
+"""Checks of what is shipped, run by ctest with the label `packaging`.
 
-  check_package.py tree BUILD ID    a staged `cmake --install` holds exactly the
-                                    expected files, and they agree with each other
-  check_package.py starts BUILD ID  the staged program shows its main window on
-                                    Xvfb and ends cleanly when it is closed
-  check_package.py deb BUILD ID     `cpack -G DEB` builds a package holding the same
-                                    files, with dependencies found from the binary
-                                    and met here, and whose program starts
+  check_package.py metainfo FILE      appstreamcli validates the metainfo pedantically
+                                      with no note but the known one on the id
+  check_package.py manpage FILE       mandoc -T lint reports nothing
+  check_package.py reuse SOURCE       `reuse lint` passes on the source tree
+  check_package.py build SOURCE DEB   dpkg-buildpackage -us -uc -b builds the Debian
+                                      package from a copy of the source tree in DEB/src
+  check_package.py lintian DEB        lintian reports no error, no warning and no
+                                      information that debian/ does not override
+  check_package.py contents DEB ID    the package holds exactly the expected files,
+                                      which agree with each other, and its relations
+  check_package.py hardening DEB      hardening-check passes on the packaged program
+  check_package.py starts DEB ID      the packaged program, unpacked, shows its main
+                                      window on Xvfb and ends cleanly when closed
 
-BUILD is the CMake build folder, ID the desktop id.
+DEB is the folder of the package build, ID the desktop id.
 """
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -26,20 +34,107 @@ import xsession  # noqa: E402
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 WINDOW_WAIT_SECONDS = 30
 EXIT_WAIT_SECONDS = 10
+PROGRAM = "usr/games/tesselo"
+
+# The notes appstreamcli may give. The id keeps the capital of the name, as the
+# reverse-DNS id of the project's home (tesselo.github.io) does everywhere.
+# AppStream before 1.0 (Debian 12) does not know the <developer> element yet,
+# and 1.0 (Debian 13) deprecates the <developer_name> that replaced it before.
+METAINFO_NOTES_ACCEPTED = ("cid-contains-uppercase-letter",)
+METAINFO_NOTES_ACCEPTED_BEFORE_1_0 = ("unknown-tag developer",)
 
 
 class Failure(Exception):
     pass
 
 
+def run(command, **options):
+    return subprocess.run(command, capture_output=True, text=True, **options)
+
+
+def metainfo(path):
+    accepted = METAINFO_NOTES_ACCEPTED
+    version = re.search(r"(\d+)\.\d+", run(["appstreamcli", "--version"]).stdout)
+    if version is None or int(version.group(1)) < 1:
+        accepted += METAINFO_NOTES_ACCEPTED_BEFORE_1_0
+    result = run(["appstreamcli", "validate", "--pedantic", "--no-net", str(path)])
+    notes = [line for line in result.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
+    unexpected = [n for n in notes if not any(re.search(rf" {re.escape(tag)}$", n) or f" {tag} " in n
+                                              for tag in accepted)]
+    if result.returncode != 0 or unexpected:
+        raise Failure(f"appstreamcli validate --pedantic:\n{result.stdout}{result.stderr}")
+
+
+def manpage(path):
+    result = run(["mandoc", "-T", "lint", str(path)])
+    if result.returncode != 0 or result.stdout or result.stderr:
+        raise Failure(f"mandoc -T lint:\n{result.stdout}{result.stderr}")
+
+
+def reuse(source):
+    result = run(["reuse", "--root", str(source), "lint"])
+    if result.returncode != 0:
+        raise Failure(f"reuse lint:\n{result.stdout}{result.stderr}")
+
+
+def source_files(source):
+    """The source tree's files as git knows them: tracked, and new ones not ignored."""
+    listing = subprocess.run(["git", "-C", str(source), "ls-files", "-z", "--cached", "--others",
+                              "--exclude-standard"], capture_output=True, check=True).stdout
+    return sorted({name for name in listing.decode().split("\0") if name})
+
+
+def build(source, deb):
+    """Builds the package in DEB from a copy of the source; it holds only files that git
+    would hold, so nothing of a build folder in the source tree gets in."""
+    if deb.exists():
+        shutil.rmtree(deb)
+    copy = deb / "src"
+    for name in source_files(source):
+        origin = source / name
+        if origin.is_file():  # tracked but deleted in the working tree: left out
+            (copy / name).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(origin, copy / name)
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    # The project's tests run through ./test; this build only builds the package.
+    env["DEB_BUILD_OPTIONS"] = f"nocheck parallel={os.cpu_count() or 1}"
+    result = run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=copy, env=env)
+    if result.returncode != 0:
+        raise Failure(f"dpkg-buildpackage failed:\n{result.stdout[-6000:]}{result.stderr[-6000:]}")
+    package(deb)
+
+
+def package(deb):
+    packages = sorted(deb.glob("tesselo_*.deb"))
+    if len(packages) != 1:
+        raise Failure(f"{deb} holds {len(packages)} packages, not one")
+    return packages[0]
+
+
+def lintian(deb):
+    changes = sorted(deb.glob("tesselo_*.changes"))
+    if len(changes) != 1:
+        raise Failure(f"{deb} holds {len(changes)} .changes files, not one")
+    result = run(["lintian", "--display-info", "--fail-on", "error,warning", str(changes[0])])
+    tags = [line for line in result.stdout.splitlines() if re.match(r"[EWI]: ", line)]
+    if result.returncode != 0 or tags:
+        raise Failure(f"lintian:\n{result.stdout}{result.stderr}")
+
+
 def expected_files(desktop_id):
     """Every file the package installs, relative to the root of the install."""
     hicolor = "usr/share/icons/hicolor"
+    doc = "usr/share/doc/tesselo"
     files = {
-        "usr/bin/tesselo",
+        PROGRAM,
         f"usr/share/applications/{desktop_id}.desktop",
         f"usr/share/metainfo/{desktop_id}.metainfo.xml",
         f"{hicolor}/scalable/apps/{desktop_id}.svg",
+        "usr/share/man/man6/tesselo.6.gz",
+        f"{doc}/README.md.gz",
+        f"{doc}/changelog.gz",
+        f"{doc}/copyright",
     }
     files.update(f"{hicolor}/{n}x{n}/apps/{desktop_id}.png" for n in ICON_SIZES)
     return files
@@ -55,14 +150,6 @@ def compare_files(actual, expected, where):
         raise Failure(f"{where} differs from the expected files:\n"
                       + "".join(f"  missing    {f}\n" for f in missing)
                       + "".join(f"  unexpected {f}\n" for f in extra))
-
-
-def staged_install(build, dest):
-    env = dict(os.environ, DESTDIR=str(dest))
-    result = subprocess.run(["cmake", "--install", str(build), "--prefix", "/usr"],
-                            env=env, capture_output=True, text=True)
-    if result.returncode != 0:
-        raise Failure(f"cmake --install failed:\n{result.stdout}{result.stderr}")
 
 
 def png_size(path):
@@ -95,30 +182,38 @@ def check_consistency(root, desktop_id):
     entry = desktop_entry(root / f"usr/share/applications/{desktop_id}.desktop")
     if entry.get("Icon") != desktop_id:
         raise Failure(f"the desktop entry names icon {entry.get('Icon')!r}, installed as {desktop_id!r}")
-    program = root / "usr/bin" / entry.get("Exec", "").split(" ")[0]
-    if not (program.is_file() and os.access(program, os.X_OK)):
-        raise Failure(f"the desktop entry runs {entry.get('Exec')!r}, which is not installed")
+    # Debian's PATH holds /usr/games, where the game is installed.
+    if entry.get("Exec", "").split(" ")[0] != Path(PROGRAM).name:
+        raise Failure(f"the desktop entry runs {entry.get('Exec')!r}, not the installed {PROGRAM}")
 
     component = ElementTree.parse(root / f"usr/share/metainfo/{desktop_id}.metainfo.xml").getroot()
     if component.findtext("id") != desktop_id:
         raise Failure(f"the metainfo id is {component.findtext('id')!r}, not {desktop_id!r}")
     if component.findtext("launchable") != f"{desktop_id}.desktop":
         raise Failure(f"the metainfo launches {component.findtext('launchable')!r}")
+    if component.findtext("provides/binary") != Path(PROGRAM).name:
+        raise Failure(f"the metainfo provides {component.findtext('provides/binary')!r}")
 
-    dynamic = subprocess.run(["readelf", "--dynamic", str(root / "usr/bin/tesselo")],
-                             capture_output=True, text=True, check=True).stdout
+    dynamic = run(["readelf", "--dynamic", str(root / PROGRAM)], check=True).stdout
     search = [line.strip() for line in dynamic.splitlines() if "RPATH" in line or "RUNPATH" in line]
     if search:
         raise Failure(f"the program carries its own library search path: {search}")
 
     # The program gives the desktop id to Qt at start-up, so desktops can match
     # its windows to the entry; the literal is in the binary as UTF-16 or UTF-8.
-    binary = (root / "usr/bin/tesselo").read_bytes()
+    binary = (root / PROGRAM).read_bytes()
     if desktop_id.encode("utf-16-le") not in binary and desktop_id.encode() not in binary:
         raise Failure(f"the program does not set the desktop file name {desktop_id!r}")
 
 
-def check_shows_window(program):
+def icon_sizes(display_name, window):
+    """The sizes of the window's icon as the window manager reads them (_NET_WM_ICON)."""
+    result = run(["xprop", "-display", display_name, "-len", str(1 << 24), "-id", str(window),
+                  "_NET_WM_ICON"])
+    return {int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", result.stdout) if w == h}
+
+
+def check_shows_window(program, desktop_entry_values):
     with xsession.Display() as display, tempfile.TemporaryDirectory() as runtime:
         os.chmod(runtime, 0o700)
         process = subprocess.Popen([str(program)], env=display.environment(XDG_RUNTIME_DIR=runtime))
@@ -127,10 +222,19 @@ def check_shows_window(program):
             if seen is None:
                 raise Failure(f"{program} showed no window within {WINDOW_WAIT_SECONDS} s "
                               f"(exit status {process.poll()})")
-            title = display.title(seen[0])
+            window = seen[0]
+            title = display.title(window)
             if not title.startswith("Tesselo"):
                 raise Failure(f"the first window shown is {title!r}, not the game's")
-            display.close(seen[0])
+            # WM_CLASS is "instance\0class\0"; docks match the class to StartupWMClass.
+            window_class = display.property_text(window, "WM_CLASS").split("\0")[1:2]
+            if window_class != [desktop_entry_values.get("StartupWMClass")]:
+                raise Failure(f"the window's class is {window_class}, the desktop entry's "
+                              f"StartupWMClass {desktop_entry_values.get('StartupWMClass')!r}")
+            sizes = icon_sizes(display.name, window)
+            if not set(ICON_SIZES) <= sizes:
+                raise Failure(f"the window's icon comes in sizes {sorted(sizes)}, not {ICON_SIZES}")
+            display.close(window)
             status = xsession.stop(process, EXIT_WAIT_SECONDS)
         finally:
             xsession.stop(process, 0)
@@ -138,76 +242,102 @@ def check_shows_window(program):
         raise Failure(f"{program} ended with status {status} after its window was closed")
 
 
+def relation(deb_file, field):
+    return run(["dpkg-deb", "-f", str(deb_file), field], check=True).stdout.strip()
+
+
 def satisfied(dependency):
     """Whether an installed package meets one Depends term such as 'libc6 (>= 2.34)'."""
     name, _, condition = dependency.strip().partition(" ")
-    query = subprocess.run(["dpkg-query", "-W", "-f", "${db:Status-Status} ${Version}", name],
-                           capture_output=True, text=True)
+    query = run(["dpkg-query", "-W", "-f", "${db:Status-Status} ${Version}", name])
     status, _, version = query.stdout.partition(" ")
     if query.returncode != 0 or status != "installed":
         return False
     if not condition:
         return True
-    relation, wanted = condition.strip("()").split()
-    return subprocess.run(["dpkg", "--compare-versions", version, relation, wanted]).returncode == 0
+    operator, wanted = condition.strip("()").split()
+    return subprocess.run(["dpkg", "--compare-versions", version, operator, wanted]).returncode == 0
 
 
-def tree(build, desktop_id):
-    with tempfile.TemporaryDirectory() as dest:
-        staged_install(build, dest)
-        compare_files(files_under(Path(dest)), expected_files(desktop_id), "the staged install")
-        check_consistency(Path(dest), desktop_id)
+def unpacked(deb_file, root):
+    subprocess.run(["dpkg-deb", "-x", str(deb_file), str(root)], check=True)
+    return root
 
 
-def starts(build, desktop_id):
-    with tempfile.TemporaryDirectory() as dest:
-        staged_install(build, dest)
-        check_shows_window(Path(dest) / "usr/bin/tesselo")
+def contents(deb, desktop_id):
+    deb_file = package(deb)
+    if relation(deb_file, "Section") != "games":
+        raise Failure(f"the package's section is {relation(deb_file, 'Section')!r}, not games")
+    depends, recommends = relation(deb_file, "Depends"), relation(deb_file, "Recommends")
+    # The libraries come from the binary; what Qt loads at run time cannot.
+    for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6printsupport6"):
+        if needed not in depends:
+            raise Failure(f"the package does not depend on {needed}: Depends: {depends}")
+    for wanted in ("fonts-liberation", "fonts-dejavu-core", "qt6-wayland", "qt6-translations-l10n"):
+        if wanted not in depends + recommends:
+            raise Failure(f"the package neither depends on nor recommends {wanted}")
+    unmet = [d.strip() for d in depends.split(",") if not any(map(satisfied, d.split("|")))]
+    if unmet:
+        raise Failure(f"this system does not satisfy the package's dependencies {unmet}")
 
-
-def deb(build, desktop_id):
     with tempfile.TemporaryDirectory() as work:
-        work = Path(work)
-        result = subprocess.run(["cpack", "-G", "DEB", "--config", str(Path(build) / "CPackConfig.cmake"),
-                                 "-B", str(work)], capture_output=True, text=True)
-        packages = list(work.glob("*.deb"))
-        if result.returncode != 0 or len(packages) != 1:
-            raise Failure(f"cpack made {len(packages)} packages:\n{result.stdout}{result.stderr}")
-        package = packages[0]
+        root = unpacked(deb_file, Path(work))
+        compare_files(files_under(root), expected_files(desktop_id), "the package")
+        check_consistency(root, desktop_id)
 
-        listing = subprocess.run(["dpkg-deb", "--fsys-tarfile", str(package)], capture_output=True,
-                                 check=True).stdout
-        names = subprocess.run(["tar", "-t", "--exclude=*/"], input=listing, capture_output=True,
-                               check=True).stdout.decode().split()
-        compare_files({n.removeprefix("./") for n in names if not n.endswith("/")},
-                      expected_files(desktop_id), "the package")
 
-        depends = subprocess.run(["dpkg-deb", "-f", str(package), "Depends"], capture_output=True,
-                                 text=True, check=True).stdout
-        for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "fonts-liberation"):
-            if needed not in depends:
-                raise Failure(f"the package does not depend on {needed}: Depends: {depends}")
+def start_files_carry_cet():
+    """Whether the C start files every program is linked with are marked for
+    control-flow protection (IBT and SHSTK). Where they are not (Debian 12 and
+    13), the linker marks no program, whatever its own code was compiled with."""
+    start = run(["gcc", "-print-file-name=Scrt1.o"], check=True).stdout.strip()
+    notes = run(["readelf", "--notes", start], check=True).stdout
+    return "x86 feature: IBT, SHSTK" in notes
 
-        recommends = subprocess.run(["dpkg-deb", "-f", str(package), "Recommends"], capture_output=True,
-                                    text=True, check=True).stdout
-        if "qt6-translations-l10n" not in recommends:
-            raise Failure(f"the package does not recommend Qt's catalogues: Recommends: {recommends}")
 
-        unmet = [d.strip() for d in depends.split(",") if not any(map(satisfied, d.split("|")))]
-        if unmet:
-            raise Failure(f"this system does not satisfy the package's dependencies {unmet}")
+def hardening(deb):
+    architecture = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
+    known_options = run(["hardening-check", "--help"]).stdout
+    with tempfile.TemporaryDirectory() as work:
+        program = unpacked(package(deb), Path(work)) / PROGRAM
+        options = []
+        # Each processor's own control-flow marks: IBT and SHSTK on x86, BTI and
+        # PAC on arm64; hardening-check (Debian 13's) asks for both everywhere.
+        if architecture != "arm64" and "--nobranchprotection" in known_options:
+            options.append("--nobranchprotection")
+        if architecture not in ("amd64", "i386"):
+            options.append("--nocfprotection")
+        elif not start_files_carry_cet():
+            # Then the program's own code must still be compiled for it: its
+            # indirect branch targets begin with ENDBR64.
+            code = run(["objdump", "--disassemble", str(program)], check=True).stdout
+            if "endbr64" not in code:
+                raise Failure("the program was not compiled with -fcf-protection")
+            options.append("--nocfprotection")
+        result = run(["hardening-check", *options, str(program)])
+        if result.returncode != 0:
+            raise Failure(f"hardening-check {' '.join(options)}:\n{result.stdout}{result.stderr}")
 
-        root = work / "root"
-        subprocess.run(["dpkg-deb", "-x", str(package), str(root)], check=True)
-        check_shows_window(root / "usr/bin/tesselo")
+
+def starts(deb, desktop_id):
+    with tempfile.TemporaryDirectory() as work:
+        root = unpacked(package(deb), Path(work))
+        entry = desktop_entry(root / f"usr/share/applications/{desktop_id}.desktop")
+        check_shows_window(root / PROGRAM, entry)
 
 
 def main():
-    commands = {"tree": tree, "starts": starts, "deb": deb}
-    if len(sys.argv) != 4 or sys.argv[1] not in commands:
+    commands = {"metainfo": (metainfo, 1), "manpage": (manpage, 1), "reuse": (reuse, 1),
+                "build": (build, 2), "lintian": (lintian, 1), "contents": (contents, 2),
+                "hardening": (hardening, 1), "starts": (starts, 2)}
+    if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) != 2 + commands[sys.argv[1]][1]:
         sys.exit(__doc__)
+    command = commands[sys.argv[1]][0]
+    arguments = [Path(a) for a in sys.argv[2:]]
+    if command in (contents, starts):
+        arguments[1] = sys.argv[3]
     try:
-        commands[sys.argv[1]](Path(sys.argv[2]), sys.argv[3])
+        command(*arguments)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

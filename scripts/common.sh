@@ -17,9 +17,13 @@ TESSELO_PACKAGES=(
 TESSELO_TEST_PACKAGES=(
     xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
     poppler-utils cups-daemon cups-client cups-filters
-    clang libclang-rt-14-dev
+    # the sanitizer runtime of the release's default clang (unversioned names)
+    clang libclang-rt-dev
     libbenchmark-dev valgrind
-    desktop-file-utils appstream dpkg-dev file
+    # the Debian package: its build, lintian, hardening-check (devscripts),
+    # the manual page and licence checks, and the desktop metadata validators
+    desktop-file-utils appstream dpkg-dev file git
+    build-essential debhelper lintian devscripts mandoc reuse
     # accessibility: Qt's platform headers for the in-process test, and the
     # bus, its client and a key sender for the test through the real bus
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool

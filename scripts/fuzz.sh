@@ -11,7 +11,8 @@ source "$TESSELO_ROOT/scripts/common.sh"
 
 seconds=${1:-60}
 build_dir=${TESSELO_FUZZ_BUILD_DIR:-$TESSELO_ROOT/build-fuzz}
-ensure_packages "${TESSELO_PACKAGES[@]}" clang libclang-rt-14-dev
+# The unversioned runtime package follows the release's default clang.
+ensure_packages "${TESSELO_PACKAGES[@]}" clang libclang-rt-dev
 
 clang=$(command -v clang++) || { echo "clang++ is not installed" >&2; exit 1; }
 configure_build_dir "$build_dir" "-DCMAKE_CXX_COMPILER=$clang" -DTESSELO_FUZZ=ON -DTESSELO_SANITIZE=OFF \

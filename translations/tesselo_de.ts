@@ -82,10 +82,6 @@
         <translation>Version 1.2</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Tesselo</source>
-        <translation>Copyright © 2026 Tesselo</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

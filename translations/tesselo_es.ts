@@ -82,10 +82,6 @@
         <translation>Versión 1.2</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Tesselo</source>
-        <translation>Copyright © 2026 Tesselo</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>

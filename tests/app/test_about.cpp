@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Fonts.h"
 #include "about.h"
 #include "ui_about.h"
 
@@ -12,6 +13,8 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's font substitutes, as main() installs them.
+    void initTestCase();
     // The box has no cancel button: only Enter (its default OK button) closes it from the keyboard.
     void onlyEnterClosesFromKeyboard_data();
     void onlyEnterClosesFromKeyboard();
@@ -21,10 +24,19 @@ private slots:
     // from their declared left edges, so a wider font cuts nothing off.
     void oneLineLabelsFitTheirTextsWhenShown_data();
     void oneLineLabelsFitTheirTextsWhenShown();
+    // The copyright line (holder and licence) and the web address fit their
+    // declared labels in the declared font, whatever sizing happens on show.
+    void textsFitDeclaredLabels_data();
+    void textsFitDeclaredLabels();
     // The program icon carries twice its shown size in pixels, scaled down to
     // fit, so it stays sharp on a screen with two device pixels per pixel.
     void programIconSharpAtDoubleDensity();
 };
+
+void TestAbout::initTestCase()
+{
+    InstallFontSubstitutes();
+}
 
 void TestAbout::onlyEnterClosesFromKeyboard_data()
 {
@@ -90,6 +102,30 @@ void TestAbout::oneLineLabelsFitTheirTextsWhenShown()
     QVERIFY(shown);
     QCOMPARE(shown->size(), shown->sizeHint());
     QCOMPARE(shown->pos(), declaredTopLeft);
+}
+
+void TestAbout::textsFitDeclaredLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QSize>("declaredSize");
+    QTest::newRow("Copyright") << QStringLiteral("Copyright") << QSize(140, 13);
+    QTest::newRow("Comments") << QStringLiteral("Comments") << QSize(110, 13);
+}
+
+void TestAbout::textsFitDeclaredLabels()
+{
+    QFETCH(QString, label);
+    QFETCH(QSize, declaredSize);
+    TAboutBox about;
+    about.ensurePolished(); // the style sheets give the labels their fonts
+    const auto* declared = about.findChild<QLabel*>(label);
+    QVERIFY(declared);
+    QCOMPARE(declared->size(), declaredSize);
+    const QFontMetrics metrics(declared->font());
+    QVERIFY2(metrics.horizontalAdvance(declared->text()) <= declaredSize.width(),
+             qPrintable(QStringLiteral("%1 px wide").arg(metrics.horizontalAdvance(declared->text()))));
+    QVERIFY(metrics.height() <= declaredSize.height());
+    QCOMPARE(declared->font().pixelSize(), 11);
 }
 
 void TestAbout::programIconSharpAtDoubleDensity()
