@@ -19,67 +19,10 @@ tools are not available (the reason is printed).
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-import xsession  # noqa: E402
-
-SKIP = 77
-DEADLINE = 20.0  # seconds for each thing awaited
-
-
-class Skip(Exception):
-    pass
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, deadline=DEADLINE):
-    """Polls probe() until it returns something true; fails after deadline."""
-    try:
-        return xsession.wait_for(what, probe, deadline)
-    except TimeoutError as error:
-        raise Failure(str(error)) from None
-
-
-def main():
-    if len(sys.argv) != 2:
-        print("usage: accessibility_bus.py PROGRAM", file=sys.stderr)
-        return 2
-    program = sys.argv[1]
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            raise Skip(tool + " is not installed")
-
-    xsession.become_subreaper()
-    folder = tempfile.mkdtemp(prefix="tesselo-a11y-")
-    try:
-        return run(program, Path(folder))
-    except xsession.Unavailable as reason:
-        raise Skip(str(reason)) from None
-    finally:
-        xsession.stop_descendants()
-        shutil.rmtree(folder, ignore_errors=True)
-
-
-def run(program, folder):
-    env = xsession.private_environment(folder, NO_AT_BRIDGE="0")
-    try:
-        display = xsession.Display(log=folder / "xvfb.log").__enter__()
-    except RuntimeError as error:
-        raise Skip(f"Xvfb did not start: {error}") from None
-    try:
-        env["DISPLAY"] = display.name
-        with xsession.AccessibilityBus(folder, env) as bus:
-            return play(program, folder, bus.environment)
-    finally:
-        display.__exit__(None, None, None)
+from desktop_check import Failure, Skip, run_check, wait_for, xdotool, xsession
 
 
 def play(program, folder, env):
@@ -168,18 +111,5 @@ def check(pyatspi, game, log, env):
     return 1 if failures else 0
 
 
-def xdotool(env, *arguments):
-    result = subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True, timeout=DEADLINE)
-    if result.returncode != 0:
-        raise Failure("xdotool " + " ".join(arguments) + " failed: " + result.stderr.strip())
-
-
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Skip as reason:
-        print("SKIP:", reason)
-        sys.exit(SKIP)
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    sys.exit(run_check("accessibility_bus.py", ('xdotool',), play))

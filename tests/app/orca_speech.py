@@ -22,70 +22,14 @@ needs cannot start here (the reason is printed).
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-import xsession  # noqa: E402
+from desktop_check import DEADLINE, Failure, Skip, run_check, wait_for, xdotool, xsession
 
-SKIP = 77
-DEADLINE = 20.0  # seconds for each thing awaited
 SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
-
-
-class Skip(Exception):
-    pass
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, deadline=DEADLINE):
-    try:
-        return xsession.wait_for(what, probe, deadline)
-    except TimeoutError as error:
-        raise Failure(str(error)) from None
-
-
-def main():
-    if len(sys.argv) != 2:
-        print("usage: orca_speech.py PROGRAM", file=sys.stderr)
-        return 2
-    program = sys.argv[1]
-    for tool in ("Xvfb", "xdotool", "orca", "speech-dispatcher"):
-        if not shutil.which(tool):
-            raise Skip(tool + " is not installed")
-    if not os.access(SPEECH_MODULE, os.X_OK):
-        raise Skip(SPEECH_MODULE + " is not installed (speech-dispatcher)")
-
-    xsession.become_subreaper()
-    folder = Path(tempfile.mkdtemp(prefix="tesselo-orca-"))
-    try:
-        return run(program, folder)
-    except xsession.Unavailable as reason:
-        raise Skip(str(reason)) from None
-    finally:
-        xsession.stop_descendants()
-        shutil.rmtree(folder, ignore_errors=True)
-
-
-def run(program, folder):
-    env = xsession.private_environment(folder, NO_AT_BRIDGE="0")
-    try:
-        display = xsession.Display(log=folder / "xvfb.log").__enter__()
-    except RuntimeError as error:
-        raise Skip(f"Xvfb did not start: {error}") from None
-    try:
-        env["DISPLAY"] = display.name
-        with xsession.AccessibilityBus(folder, env) as bus:
-            return with_speech(program, folder, bus.environment)
-    finally:
-        display.__exit__(None, None, None)
 
 
 class Speech:
@@ -169,6 +113,8 @@ def write_orca_settings(prefs):
 
 
 def with_speech(program, folder, env):
+    if not os.access(SPEECH_MODULE, os.X_OK):
+        raise Skip(SPEECH_MODULE + " is not installed (speech-dispatcher)")
     speech = Speech(folder, env)
     env = dict(env, SPEECHD_ADDRESS=speech.address)
     prefs = folder / "orca-settings"
@@ -282,18 +228,5 @@ def xdotool_search(env):
     return result.returncode == 0 and result.stdout.strip()
 
 
-def xdotool(env, *arguments):
-    result = subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True, timeout=DEADLINE)
-    if result.returncode != 0:
-        raise Failure("xdotool " + " ".join(arguments) + " failed: " + result.stderr.strip())
-
-
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Skip as reason:
-        print("SKIP:", reason)
-        sys.exit(SKIP)
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    sys.exit(run_check("orca_speech.py", ('xdotool', 'orca', 'speech-dispatcher'), with_speech))
