@@ -450,6 +450,17 @@
     </message>
 </context>
 <context>
+    <name>TileGridAccessible</name>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+</context>
+<context>
     <name>TileText</name>
     <message>
         <source>empty</source>

@@ -7,12 +7,86 @@
 #include "TileText.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
 #include <utility>
 
 namespace {
+
+// What a header says: the column or row as the player counts them, from 1.
+QString HeaderName(Qt::Orientation orientation, int index)
+{
+    return orientation == Qt::Horizontal ? QCoreApplication::translate("TileGridAccessible", "column %1").arg(index + 1)
+                                         : QCoreApplication::translate("TileGridAccessible", "row %1").arg(index + 1);
+}
+
+// The header of one column or row of a grid. Nothing draws it: it names the
+// column or row for a screen reader, which says it when the current cell
+// moves into another column (or row). Like a cell it is no QObject, is made
+// by the table when asked for and goes with the table. It is none of the
+// table's children (those are the cells); its parent is the table.
+class HeaderAccessible : public QAccessibleInterface {
+public:
+    HeaderAccessible(TileGrid* grid, Qt::Orientation orientation, int index)
+        : grid_(grid), orientation_(orientation), index_(index)
+    {
+    }
+
+    bool isValid() const override
+    {
+        return grid_ && index_ < (orientation_ == Qt::Horizontal ? grid_->columnCount() : grid_->rowCount());
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        const QAccessibleInterface* grid = parent();
+        return grid ? grid->window() : nullptr;
+    }
+
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return HeaderName(orientation_, index_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    // The column (or row) it names.
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const bool column = orientation_ == Qt::Horizontal;
+        const QRect first = grid_->cellRect(column ? index_ : 0, column ? 0 : index_);
+        const QRect last = column ? grid_->cellRect(index_, grid_->rowCount() - 1)
+                                  : grid_->cellRect(grid_->columnCount() - 1, index_);
+        const QRect span = first.united(last);
+        return QRect(grid_->mapToGlobal(span.topLeft()), span.size());
+    }
+    QAccessible::Role role() const override
+    {
+        return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = !isValid();
+        state.invisible = true;  // nothing draws it
+        return state;
+    }
+
+private:
+    QPointer<TileGrid> grid_;
+    Qt::Orientation orientation_;
+    int index_;
+};
 
 // One cell of a grid. It is no QObject: the table makes it when asked for it,
 // registers it with Qt's cache and deletes it with itself.
@@ -79,8 +153,8 @@ public:
     {
         return grid_ && grid_->currentColumn() == column_ && grid_->currentRow() == row_;
     }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -95,9 +169,9 @@ private:
     int row_;
 };
 
-// The grid itself: a table with no headers whose one selected cell is the
-// current cell. Name and description come from the widget's accessible name
-// and hint.
+// The grid itself: a table whose one selected cell is the current cell, with
+// a header for each column and row ("column 3", "row 5"). Name and
+// description come from the widget's accessible name and hint.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridAccessible(TileGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
@@ -153,8 +227,14 @@ public:
     }
     int selectedCellCount() const override { return 1; }
     QList<QAccessibleInterface*> selectedCells() const override { return {currentCell()}; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
+    QString columnDescription(int column) const override
+    {
+        return column >= 0 && column < columnCount() ? HeaderName(Qt::Horizontal, column) : QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        return row >= 0 && row < rowCount() ? HeaderName(Qt::Vertical, row) : QString();
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return grid()->columnCount(); }
@@ -170,6 +250,23 @@ public:
     // The grid was resized: cells are made anew for the new size.
     void modelChange(QAccessibleTableModelChangeEvent*) override { clearCells(); }
 
+    // The header of a column (Qt::Horizontal) or row (Qt::Vertical), made on
+    // first demand; null outside the grid.
+    QAccessibleInterface* header(Qt::Orientation orientation, int index) const
+    {
+        const int count = orientation == Qt::Horizontal ? columnCount() : rowCount();
+        if (index < 0 || index >= count)
+            return nullptr;
+        auto& headers = orientation == Qt::Horizontal ? columnHeaders_ : rowHeaders_;
+        if (const QAccessible::Id id = headers.value(index)) {
+            if (QAccessibleInterface* made = QAccessible::accessibleInterface(id))
+                return made;
+        }
+        auto* made = new HeaderAccessible(grid(), orientation, index);
+        headers.insert(index, QAccessible::registerAccessibleInterface(made));
+        return made;
+    }
+
 protected:
     ~GridAccessible() override { clearCells(); }
 
@@ -178,13 +275,37 @@ private:
     QAccessibleInterface* currentCell() const { return cellAt(grid()->currentRow(), grid()->currentColumn()); }
     void clearCells()
     {
-        const auto cells = std::exchange(cells_, {});
-        for (const QAccessible::Id id : cells)
-            QAccessible::deleteAccessibleInterface(id);
+        for (auto* made : {&cells_, &columnHeaders_, &rowHeaders_}) {
+            const auto ids = std::exchange(*made, {});
+            for (const QAccessible::Id id : ids)
+                QAccessible::deleteAccessibleInterface(id);
+        }
     }
 
     mutable QHash<int, QAccessible::Id> cells_;
+    mutable QHash<int, QAccessible::Id> columnHeaders_;
+    mutable QHash<int, QAccessible::Id> rowHeaders_;
 };
+
+// The grid's own interface.
+GridAccessible* TableOf(TileGrid* grid)
+{
+    return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+}
+
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const
+{
+    GridAccessible* table = isValid() ? TableOf(grid_.data()) : nullptr;
+    QAccessibleInterface* header = table ? table->header(Qt::Horizontal, column_) : nullptr;
+    return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const
+{
+    GridAccessible* table = isValid() ? TableOf(grid_.data()) : nullptr;
+    QAccessibleInterface* header = table ? table->header(Qt::Vertical, row_) : nullptr;
+    return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
 
 QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* object)
 {

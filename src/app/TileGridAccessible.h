@@ -6,12 +6,14 @@
 // Screen-reader access to TileGrid: each grid is a table whose row and column
 // are the grid's, and each cell a table cell named by what it shows
 // (SpokenTileName). The grid's current cell is the table's selected cell and,
-// while the grid has the keyboard focus, its focused one.
+// while the grid has the keyboard focus, its focused one. Each column and row
+// has a header, "column 3" or "row 5" counted from 1, which a screen reader
+// says when the current cell moves into another column or row.
 //
 // The interfaces are made by Qt on demand; installing the factory makes
 // nothing. Qt makes a grid's own interface as soon as anything about it is
 // reported (its declared name being set is enough), which costs one small
-// object; the cells, one interface each, are made only when an assistive
+// object; the cells and headers, one interface each, are made only when an assistive
 // technology (or a test) asks for them, and go with their grid's interface.
 
 // Installs the factory for TileGrid once per process; further calls do nothing.

@@ -209,7 +209,20 @@ def play(speech, env, game, program_log):
     said_after(["space"], rf"Picked up {first}\.", f"the letter picked up, {first}")
     # Tab from the rack reaches Get Tiles, then the board.
     said_after(["Tab", "Tab"], r"Board", "the board")
-    said_after(["Right", "Right", "Down", "Down"], r".", "the new square")
+    # Within a row, one cell and its column header ("column 2 column header
+    # empty." at Orca's default verbosity), not the row.
+    for column in (2, 3):
+        said = said_after(["Right"], rf"\bcolumn {column}\b", f"the cell and its column, {column}")
+        if said.count("empty") != 1:
+            raise Failure(f"Right read more than the cell: \"{said}\"")
+    # Into another row, Orca reads the whole row by default, without headers:
+    # its choice, which its Orca+F11 turns to one cell and its row header.
+    said_after(["Down"], r".", "the new row")
+    said_after(["Insert+F11"], r"Speak cell", "Orca reading cells alone")
+    for row in (3, 2, 3):
+        said = said_after(["Down" if row == 3 else "Up"], rf"\brow {row}\b", f"the cell and its row, {row}")
+        if said.count("empty") != 1:
+            raise Failure(f"Up or Down read more than the cell: \"{said}\"")
     said_after(["Return"], rf"Put {first} on the board, column 3, row 3\.", "where the letter went")
     said_after(["ctrl+Left"], r"Moved all the words left\.", "the words shifted")
     said_after(["Tab", "Tab", "Tab", "Tab"], r"Get Tiles", "the Get Tiles button")

@@ -130,6 +130,9 @@ private slots:
     void gridsAreTablesOfTheirSize();
     // A table's row is the game's row: a transposed table would read the board sideways.
     void tableCellIsTheGameCell();
+
+    void cellsHaveTheirColumnAndRowAsHeaders_data();
+    void cellsHaveTheirColumnAndRowAsHeaders();
     // Each cell says what it shows, in the words a screen reader speaks.
     void cellNamesSayWhatTheCellShows_data();
     void cellNamesSayWhatTheCellShows();
@@ -273,6 +276,52 @@ void TestAccessibility::tableCellIsTheGameCell()
     const QRect drawn(window.Form().GameBoard->mapToGlobal(CellCentre(7, 8) - QPoint(16, 16)), QSize(32, 32));
     QCOMPARE(q->rect(), drawn);
     QCOMPARE(Interface(window.Form().GameBoard)->childAt(drawn.center().x(), drawn.center().y()), q);
+}
+
+void TestAccessibility::cellsHaveTheirColumnAndRowAsHeaders_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("board") << "GameBoard";
+    QTest::newRow("rack") << "Rack";
+}
+
+// A screen reader says a cell's headers when the current cell moves into
+// another column or row: each column and row has one, named as the player
+// counts them, from 1, the same for every cell of it, and none is a cell.
+void TestAccessibility::cellsHaveTheirColumnAndRowAsHeaders()
+{
+    QFETCH(QString, grid);
+    TLogoAppForm window;
+    auto* widget = window.findChild<TileGrid*>(grid);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = Interface(widget);
+    QVERIFY(iface);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QAccessibleTableCellInterface* cell = table->cellAt(row, column)->tableCellInterface();
+            const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+            const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+            QCOMPARE(columnHeaders.size(), 1);
+            QCOMPARE(rowHeaders.size(), 1);
+            QAccessibleInterface* columnHeader = columnHeaders.first();
+            QAccessibleInterface* rowHeader = rowHeaders.first();
+            QCOMPARE(columnHeader->role(), QAccessible::ColumnHeader);
+            QCOMPARE(rowHeader->role(), QAccessible::RowHeader);
+            QCOMPARE(columnHeader->text(QAccessible::Name), QStringLiteral("column %1").arg(column + 1));
+            QCOMPARE(rowHeader->text(QAccessible::Name), QStringLiteral("row %1").arg(row + 1));
+            QCOMPARE(table->columnDescription(column), columnHeader->text(QAccessible::Name));
+            QCOMPARE(table->rowDescription(row), rowHeader->text(QAccessible::Name));
+            QCOMPARE(columnHeader, table->cellAt(0, column)->tableCellInterface()->columnHeaderCells().first());
+            QCOMPARE(rowHeader, table->cellAt(row, 0)->tableCellInterface()->rowHeaderCells().first());
+            QCOMPARE(columnHeader->parent(), iface);
+            QCOMPARE(iface->indexOfChild(columnHeader), -1);
+            QCOMPARE(iface->indexOfChild(rowHeader), -1);
+        }
+    }
+    QVERIFY(table->columnDescription(table->columnCount()).isEmpty());
+    QVERIFY(table->rowDescription(-1).isEmpty());
 }
 
 void TestAccessibility::cellNamesSayWhatTheCellShows_data()
