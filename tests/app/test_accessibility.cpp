@@ -854,8 +854,10 @@ void TestAccessibility::nothingAnnouncedWhileNoAssistiveTechnology()
     QVERIFY(!IsBlank(window->Game().Board(1, 0)));  // the plays happened
     QCOMPARE(window->Game().TilesDrawn, 11);
     QVERIFY(Announcements().isEmpty());
+    // Qt 6.8 reports the widgets it shows whatever listens; a notification of
+    // ours is no widget, so every object shown must be one.
     for (const SentEvent& event : SentEvents())
-        QVERIFY(event.type != QAccessible::ObjectShow);
+        QVERIFY(event.type != QAccessible::ObjectShow || qobject_cast<QWidget*>(event.object));
 }
 
 void TestAccessibility::descriptionsGiveTheKeys_data()
