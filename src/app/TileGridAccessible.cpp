@@ -22,15 +22,38 @@ QString HeaderName(Qt::Orientation orientation, int index)
                                          : QCoreApplication::translate("TileGridAccessible", "row %1").arg(index + 1);
 }
 
+// What a header and a cell share: a leaf of a grid's table that is no
+// QObject, has no children and takes no text; its parent is the grid's table.
+class GridPartAccessible : public QAccessibleInterface {
+public:
+    explicit GridPartAccessible(TileGrid* grid) : grid_(grid) {}
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        const QAccessibleInterface* table = parent();
+        return table ? table->window() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<TileGrid> grid_;
+};
+
 // The header of one column or row of a grid. Nothing draws it: it names the
 // column or row for a screen reader, which says it when the current cell
 // moves into another column (or row). Like a cell it is no QObject, is made
 // by the table when asked for and goes with the table. It is none of the
 // table's children (those are the cells); its parent is the table.
-class HeaderAccessible : public QAccessibleInterface {
+class HeaderAccessible : public GridPartAccessible {
 public:
     HeaderAccessible(TileGrid* grid, Qt::Orientation orientation, int index)
-        : grid_(grid), orientation_(orientation), index_(index)
+        : GridPartAccessible(grid), orientation_(orientation), index_(index)
     {
     }
 
@@ -38,26 +61,12 @@ public:
     {
         return grid_ && index_ < (orientation_ == Qt::Horizontal ? grid_->columnCount() : grid_->rowCount());
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        const QAccessibleInterface* grid = parent();
-        return grid ? grid->window() : nullptr;
-    }
-
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return {};
         return HeaderName(orientation_, index_);
     }
-    void setText(QAccessible::Text, const QString&) override {}
     // The column (or row) it names.
     QRect rect() const override
     {
@@ -83,41 +92,26 @@ public:
     }
 
 private:
-    QPointer<TileGrid> grid_;
     Qt::Orientation orientation_;
     int index_;
 };
 
 // One cell of a grid. It is no QObject: the table makes it when asked for it,
 // registers it with Qt's cache and deletes it with itself.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(TileGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) {}
+    CellAccessible(TileGrid* grid, int column, int row) : GridPartAccessible(grid), column_(column), row_(row) {}
 
     bool isValid() const override
     {
         return grid_ && column_ < grid_->columnCount() && row_ < grid_->rowCount();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        const QAccessibleInterface* grid = table();
-        return grid ? grid->window() : nullptr;
-    }
-
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return table(); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return {};
         return SpokenTileName(grid_->cellText(column_, row_));
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
@@ -159,12 +153,11 @@ public:
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface* table() const override { return parent(); }
 
     const TileGrid* grid() const { return grid_.data(); }
 
 private:
-    QPointer<TileGrid> grid_;
     int column_;
     int row_;
 };
