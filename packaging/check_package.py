@@ -32,6 +32,10 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
 import xsession  # noqa: E402
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# The window's own icon: the sizes a window manager draws for a window, and no
+# larger, as every size is sent to it before the window maps (docks and
+# launchers draw the installed icon theme's, through the desktop entry).
+WINDOW_ICON_SIZES = (16, 24, 32, 48, 64)
 WINDOW_WAIT_SECONDS = 30
 EXIT_WAIT_SECONDS = 10
 PROGRAM = "usr/games/tesselo"
@@ -232,8 +236,9 @@ def check_shows_window(program, desktop_entry_values):
                 raise Failure(f"the window's class is {window_class}, the desktop entry's "
                               f"StartupWMClass {desktop_entry_values.get('StartupWMClass')!r}")
             sizes = icon_sizes(display.name, window)
-            if not set(ICON_SIZES) <= sizes:
-                raise Failure(f"the window's icon comes in sizes {sorted(sizes)}, not {ICON_SIZES}")
+            if sorted(sizes) != sorted(WINDOW_ICON_SIZES):
+                raise Failure(f"the window's icon comes in sizes {sorted(sizes)}, "
+                              f"not {WINDOW_ICON_SIZES}")
             display.close(window)
             status = xsession.stop(process, EXIT_WAIT_SECONDS)
         finally:

@@ -12,15 +12,20 @@
 
 namespace {
 
-// The program icon in every size it is built with, so that the window
-// manager, the task switcher and the dock each take the size they draw instead
-// of scaling one image. Every window shows it: the forms declare none of their
-// own, as a form's icon holds one image only. (The SVG is for launchers, which
-// find it in the icon theme; a window icon is handed over as bitmaps.)
+// The program icon in the sizes a window manager draws for a window: its
+// title bar, its task list and its window switcher, at one and two device
+// pixels per pixel. Every window shows it: the forms declare none of their
+// own, as a form's icon holds one image only. Docks, launchers and the
+// desktop's own switchers draw the icon theme's icon instead, found through
+// the desktop entry (the desktop file name below, and StartupWMClass), which
+// has every size up to 256 pixels and the SVG. The larger sizes stay out of
+// the window's icon on purpose: on X11 every size is converted and sent to
+// the window manager before the window is mapped, and the 128 and 256 pixel
+// ones made the window appear a tenth later.
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/tesselo-%1.png").arg(size), QSize(size, size));
     return icon;
 }

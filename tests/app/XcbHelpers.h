@@ -229,6 +229,29 @@ public:
         xcb_flush(connection_);
     }
 
+    // The sizes of the window's icon as a window manager reads them
+    // (_NET_WM_ICON: width, height, then width x height pixels, for each image),
+    // in the order the window gives them.
+    std::vector<QSize> IconSizes(xcb_window_t window) const
+    {
+        std::vector<QSize> sizes;
+        const auto reply = Own(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, InternAtom(connection_, "_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0,
+                             1u << 22),
+            nullptr));
+        if (!reply || reply->format != 32)
+            return sizes;
+        const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        const std::size_t count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4;
+        for (std::size_t at = 0; at + 2 <= count;) {
+            const std::size_t width = words[at], height = words[at + 1];
+            sizes.emplace_back(static_cast<int>(width), static_cast<int>(height));
+            at += 2 + width * height;
+        }
+        return sizes;
+    }
+
 private:
     std::string Property(xcb_window_t window, xcb_atom_t property) const
     {

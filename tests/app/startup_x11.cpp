@@ -4,7 +4,8 @@
 // Starts the real program on a private X server (Xvfb), waits for its main
 // window, saves a screenshot of the whole screen and closes the window the
 // way its close box does (WM_DELETE_WINDOW, which needs no window manager),
-// then checks that the program ended with exit code 0. Prints what it found.
+// then checks that the program ended with exit code 0. On the way it checks the
+// window's size, place and the sizes of its icon. Prints what it found.
 // The program runs with HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in a
 // temporary folder; everything started here is stopped before the end.
 //
@@ -83,6 +84,17 @@ int main(int argc, char* argv[])
         failures += Fail("the client area is not drawn in teal");
     if (geometry.width() != 822 || geometry.height() < 648)
         failures += Fail("the client area is not 822 pixels wide and at least 648 high");
+    // The window's own icon comes in the sizes a window manager draws, and no
+    // larger: every size is sent before the window maps (docks and launchers
+    // draw the icon theme's, found through the desktop entry).
+    const std::vector<QSize> iconSizes = display.IconSizes(window->id);
+    const std::vector<QSize> drawnSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    std::printf("window icon sizes:");
+    for (const QSize& size : iconSizes)
+        std::printf(" %dx%d", size.width(), size.height());
+    std::printf("\n");
+    if (iconSizes != drawnSizes)
+        failures += Fail("the window's icon does not come in exactly 16, 24, 32, 48 and 64 pixels");
     // Without a window manager there is no frame, so centring is exact.
     const int centredX = (screen.width() - geometry.width()) / 2;
     const int centredY = (screen.height() - geometry.height()) / 2;
