@@ -15,3 +15,12 @@ class QCoreApplication;
 // program's, so every text stays as declared. Localised resources (the
 // overwrite question) follow the same default locale by themselves.
 void InstallTranslations(QCoreApplication& app);
+
+// Its two halves, each replacing its own catalogue. At start-up the program's
+// goes in before the main window is built, whose texts it translates, and
+// Qt's once the window is built: nothing of Qt's own shows in the window, and
+// the form's shortcuts ("Ctrl+N") are read against every key name in the
+// installed catalogues, which with Qt's in place cost a few per cent of the
+// start-up's work.
+void InstallProgramTranslations(QCoreApplication& app);
+void InstallQtTranslations(QCoreApplication& app);

@@ -12,10 +12,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication(app);
-    InstallTranslations(app);
+    InstallProgramTranslations(app);
 
     // The window makes its About box the first time Help > About runs.
     TLogoAppForm logoAppForm;
+    InstallQtTranslations(app);  // after the window's shortcuts were read (Translations.h)
     TPreferences preferences;
 
     logoAppForm.show();
