@@ -332,7 +332,6 @@ def starts(deb, desktop_id):
 # The German texts the catalogue gives the desktop entry and the metainfo.
 GERMAN_CATALOGUE = Path(__file__).resolve().parent.parent / "translations/tesselo_de.ts"
 STORE_CONTEXT = "StoreListing"
-GERMAN = {"LANG": "de_DE.UTF-8", "LC_CTYPE": "C.UTF-8"}
 # Debian's own Python, which has GLib's introspection bindings.
 SYSTEM_PYTHON = "/usr/bin/python3"
 READ_DESKTOP_ENTRY = """
@@ -370,8 +369,16 @@ def german(build, desktop_id):
         result = run(["cmake", "--install", str(build), "--prefix", "/usr"], env=env)
         if result.returncode != 0:
             raise Failure(f"cmake --install failed:\n{result.stdout}{result.stderr}")
+        # The German locale, made in the folder: a machine need not have it.
+        locales = Path(work) / "locales"
+        locales.mkdir()
+        result = run(["localedef", "-i", "de_DE", "-f", "UTF-8", str(locales / "de_DE.UTF-8")])
+        if result.returncode != 0:
+            raise Failure(f"localedef cannot make de_DE.UTF-8 (package locales):\n{result.stderr}")
         env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANGUAGE"))}
-        env.update(GERMAN)
+        env.update(LANG="de_DE.UTF-8", LOCPATH=str(locales))
+        # GLib takes an entry only when its program is on the PATH.
+        env["PATH"] = os.pathsep.join([str(root / "usr/bin"), str(root / "usr/games"), env.get("PATH", "")])
 
         desktop = root / f"usr/share/applications/{desktop_id}.desktop"
         result = run([SYSTEM_PYTHON, "-c", READ_DESKTOP_ENTRY, str(desktop)], env=env)
@@ -392,10 +399,12 @@ def german(build, desktop_id):
                       str(root / "usr/share/metainfo"), str(cache), desktop_id], env=env)
         if result.returncode != 0:
             raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
-        for label, key in (("Name", "name"), ("Summary", "summary")):
-            if f"{label}: {wanted[key]}\n" not in result.stdout:
-                raise Failure(f"on a German desktop appstreamcli does not give {label}: {wanted[key]}:\n"
-                              f"{result.stdout}")
+        # Its labels are German too ("Zusammenfassung: ..."); the values are compared.
+        values = [line.partition(": ")[2] for line in result.stdout.splitlines()]
+        for key in ("name", "summary"):
+            if wanted[key] not in values:
+                raise Failure(f"on a German desktop appstreamcli does not give the {key} "
+                              f"{wanted[key]!r}:\n{result.stdout}")
 
 
 def main():
