@@ -188,6 +188,7 @@ void TestContrast::textsReadableUnderEveryPalette()
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QTextBrowser& text = *help.Form().Text;
+        text.setCursorWidth(0);  // the caret is no text
         const QImage image = text.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QTextCursor cursor(text.document());
         if (control == QLatin1String("HowToPlayText"))
