@@ -33,8 +33,17 @@ THowToPlay::THowToPlay(QWidget* parent) : TFormWindow(parent, Qt::Window)
 {
     connect(ui_.CloseKey, &QAction::triggered, this, &QWidget::close);
     ui_.Text->setHtml(Html());
+    // A screen reader says the window's name and description as it opens: the
+    // heading and the first paragraph.
+    setAccessibleDescription(FirstParagraph());
     // The text has the keyboard from the start, so the keys scroll it.
     ui_.Text->setFocus();
+}
+
+QString THowToPlay::FirstParagraph()
+{
+    return tr("Build a block of interlocking words on the board from letter tiles drawn at random. "
+              "There is no dictionary: you judge your own words.");
 }
 
 QString THowToPlay::Html()
@@ -46,8 +55,7 @@ QString THowToPlay::Html()
 
     QString html;
     html += Heading(1, tr("How to Play"));
-    html += Paragraph(tr("Build a block of interlocking words on the board from letter tiles drawn at random. "
-                         "There is no dictionary: you judge your own words."));
+    html += Paragraph(FirstParagraph());
 
     html += Heading(2, tr("The score"));
     html += Paragraph(tr("Every pair of tiles that touch across an edge scores two points, whatever their "

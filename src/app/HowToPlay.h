@@ -23,4 +23,6 @@ public:
 
     // The text as the window shows it, as HTML.
     static QString Html();
+    // What the game is, the paragraph under the heading.
+    static QString FirstParagraph();
 };

@@ -202,6 +202,9 @@ void TestHowToPlay::opensInThePlayersLanguage()
     QVERIFY(!text.accessibleDescription().isEmpty());
     // The heading is the title; the rest is translated too (no English sentence left).
     QCOMPARE(text.toPlainText().section(QLatin1Char('\n'), 0, 0), title);
+    // A screen reader says the window's name and description as it opens: the
+    // heading and the paragraph under it.
+    QCOMPARE(help.accessibleDescription(), text.toPlainText().section(QLatin1Char('\n'), 1, 1));
     if (locale.language() != QLocale::English)
         QVERIFY(!text.toPlainText().contains(QLatin1String("dictionary")));
     // The menus' keys as this language's menus have them.
