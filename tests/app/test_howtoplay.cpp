@@ -204,7 +204,9 @@ void TestHowToPlay::opensInThePlayersLanguage()
     QCOMPARE(text.toPlainText().section(QLatin1Char('\n'), 0, 0), title);
     // A screen reader says the window's name and description as it opens: the
     // heading and the paragraph under it.
-    QCOMPARE(help.accessibleDescription(), text.toPlainText().section(QLatin1Char('\n'), 1, 1));
+    // (The plain text has plain spaces for no-break ones.)
+    QCOMPARE(help.accessibleDescription().replace(QChar::Nbsp, QLatin1Char(' ')),
+             text.toPlainText().section(QLatin1Char('\n'), 1, 1));
     if (locale.language() != QLocale::English)
         QVERIFY(!text.toPlainText().contains(QLatin1String("dictionary")));
     // The menus' keys as this language's menus have them.
