@@ -8,6 +8,7 @@
 #include "TileText.h"
 
 #include <QCoreApplication>
+#include <QTextDocument>
 #include <QStringList>
 
 namespace {
@@ -33,6 +34,7 @@ THowToPlay::THowToPlay(QWidget* parent) : TFormWindow(parent, Qt::Window)
 {
     connect(ui_.CloseKey, &QAction::triggered, this, &QWidget::close);
     ui_.Text->setHtml(Html());
+    ui_.Text->document()->setDocumentMargin(12);
     // A screen reader says the window's name and description as it opens: the
     // heading and the first paragraph.
     setAccessibleDescription(FirstParagraph());
