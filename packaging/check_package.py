@@ -16,6 +16,9 @@
   check_package.py hardening DEB      hardening-check passes on the packaged program
   check_package.py starts DEB ID      the packaged program, unpacked, shows its main
                                       window on Xvfb and ends cleanly when closed
+  check_package.py german BUILD ID    installed from BUILD, the desktop entry (read by
+                                      GLib) and the metainfo (read by appstreamcli) give
+                                      the German name and summary to a German desktop
 
 DEB is the folder of the package build, ID the desktop id.
 """
@@ -331,15 +334,93 @@ def starts(deb, desktop_id):
         check_shows_window(root / PROGRAM, entry)
 
 
+# The German texts the catalogue gives the desktop entry and the metainfo.
+GERMAN_CATALOGUE = Path(__file__).resolve().parent.parent / "translations/tesselo_de.ts"
+STORE_CONTEXT = "StoreListing"
+# Debian's own Python, which has GLib's introspection bindings.
+SYSTEM_PYTHON = "/usr/bin/python3"
+READ_DESKTOP_ENTRY = """
+import sys, gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+entry = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+print(entry.get_name()); print(entry.get_generic_name()); print(entry.get_description())
+print(";".join(entry.get_keywords()))
+"""
+
+
+def catalogue_texts(path, context):
+    texts = {}
+    for element in ElementTree.parse(path).getroot().iter("context"):
+        if element.findtext("name") != context:
+            continue
+        for message in element.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and not translation.get("type") and translation.text:
+                texts[message.findtext("source")] = translation.text
+    return texts
+
+
+def german(build, desktop_id):
+    texts = catalogue_texts(GERMAN_CATALOGUE, STORE_CONTEXT)
+    english = {"name": "Tesselo", "generic": "Letter Tile Game",
+               "summary": "Build a block of interlocking words from random letter tiles"}
+    wanted = {key: texts.get(text) for key, text in english.items()}
+    if None in wanted.values() or wanted["summary"] == english["summary"]:
+        raise Failure(f"{GERMAN_CATALOGUE} lacks the German name or summary: {wanted}")
+    with tempfile.TemporaryDirectory() as work:
+        root = Path(work) / "root"
+        env = dict(os.environ, DESTDIR=str(root))
+        result = run(["cmake", "--install", str(build), "--prefix", "/usr"], env=env)
+        if result.returncode != 0:
+            raise Failure(f"cmake --install failed:\n{result.stdout}{result.stderr}")
+        # The German locale, made in the folder: a machine need not have it.
+        locales = Path(work) / "locales"
+        locales.mkdir()
+        result = run(["localedef", "-i", "de_DE", "-f", "UTF-8", str(locales / "de_DE.UTF-8")])
+        if result.returncode != 0:
+            raise Failure(f"localedef cannot make de_DE.UTF-8 (package locales):\n{result.stderr}")
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANGUAGE"))}
+        env.update(LANG="de_DE.UTF-8", LOCPATH=str(locales))
+        # GLib takes an entry only when its program is on the PATH.
+        env["PATH"] = os.pathsep.join([str(root / "usr/bin"), str(root / "usr/games"), env.get("PATH", "")])
+
+        desktop = root / f"usr/share/applications/{desktop_id}.desktop"
+        result = run([SYSTEM_PYTHON, "-c", READ_DESKTOP_ENTRY, str(desktop)], env=env)
+        if result.returncode != 0:
+            raise Failure(f"GLib cannot read {desktop.name}:\n{result.stderr}")
+        name, generic, comment, _ = result.stdout.split("\n", 3)
+        if (name, generic, comment) != (wanted["name"], wanted["generic"], wanted["summary"]):
+            raise Failure(f"on a German desktop GLib reads the desktop entry as {result.stdout!r}, "
+                          f"not {wanted}")
+
+        # appstreamcli reads the system's metainfo folder: here, in a mount
+        # namespace of its own, the one just installed, with a cache of its own.
+        script = ('mount --bind "$1" /usr/share/metainfo && '
+                  'exec appstreamcli get --details --no-cache --cachepath "$2" "$3"')
+        cache = Path(work) / "cache"
+        cache.mkdir()
+        result = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
+                      str(root / "usr/share/metainfo"), str(cache), desktop_id], env=env)
+        if result.returncode != 0:
+            raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
+        # Its labels are German too ("Zusammenfassung: ..."); the values are compared.
+        values = [line.partition(": ")[2] for line in result.stdout.splitlines()]
+        for key in ("name", "summary"):
+            if wanted[key] not in values:
+                raise Failure(f"on a German desktop appstreamcli does not give the {key} "
+                              f"{wanted[key]!r}:\n{result.stdout}")
+
+
 def main():
     commands = {"metainfo": (metainfo, 1), "manpage": (manpage, 1), "reuse": (reuse, 1),
                 "build": (build, 2), "lintian": (lintian, 1), "contents": (contents, 2),
-                "hardening": (hardening, 1), "starts": (starts, 2)}
+                "hardening": (hardening, 1), "starts": (starts, 2), "german": (german, 2)}
     if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) != 2 + commands[sys.argv[1]][1]:
         sys.exit(__doc__)
     command = commands[sys.argv[1]][0]
     arguments = [Path(a) for a in sys.argv[2:]]
-    if command in (contents, starts):
+    if command in (contents, starts, german):
         arguments[1] = sys.argv[3]
     try:
         command(*arguments)

@@ -71,6 +71,51 @@
     </message>
 </context>
 <context>
+    <name>StoreListing</name>
+    <message>
+        <source>Tesselo</source>
+        <extracomment>The game&apos;s name in menus and software centres; keep it unless your language writes it otherwise.</extracomment>
+        <translation>Tesselo</translation>
+    </message>
+    <message>
+        <source>Letter Tile Game</source>
+        <extracomment>What kind of program it is, shown under its name in menus.</extracomment>
+        <translation>Buchstabensteinspiel</translation>
+    </message>
+    <message>
+        <source>Build a block of interlocking words from random letter tiles</source>
+        <extracomment>One line that sums the game up, in menus and software centres.</extracomment>
+        <translation>Einen Block ineinandergreifender Wörter aus zufälligen Buchstabensteinen bilden</translation>
+    </message>
+    <message>
+        <source>words;letters;tiles;crossword;board game;</source>
+        <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
+        <translation>Wörter;Buchstaben;Steine;Kreuzworträtsel;Brettspiel;</translation>
+    </message>
+    <message>
+        <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
+        <translation>Tesselo ist ein Brettspiel mit Buchstabensteinen für eine Person. Ziehen Sie Steine zufällig aus einem Beutel mit 98 Buchstaben auf Ihr Bänkchen, tragen Sie sie einzeln mit Ihrer Hand auf ein Spielbrett von 16 mal 16 Feldern und bilden Sie einen Block ineinandergreifender Wörter.</translation>
+    </message>
+    <message>
+        <source>There is no dictionary: you judge your own words. Every pair of tiles that touch across an edge scores two points. Move the whole block of words around the board, save a game and open it again, print the board and choose the font of the tiles.</source>
+        <translation>Es gibt kein Wörterbuch: Sie beurteilen Ihre Wörter selbst. Jedes Paar Steine, die sich an einer Kante berühren, zählt zwei Punkte. Verschieben Sie den ganzen Block von Wörtern auf dem Spielbrett, speichern Sie ein Spiel und öffnen Sie es wieder, drucken Sie das Spielbrett und wählen Sie die Schriftart der Steine.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or entirely with the keyboard. Screen readers such as Orca read the board, the rack and every play. How to Play (F1) explains the rules and every key.</source>
+        <translation>Spielen Sie mit der Maus oder ganz mit der Tastatur. Bildschirmleser wie Orca lesen Spielbrett, Bänkchen und jeden Zug vor. Die Spielanleitung (F1) erklärt die Regeln und alle Tasten.</translation>
+    </message>
+    <message>
+        <source>A game in progress: interlocking words on the board, a full rack and the score</source>
+        <extracomment>The caption of the screenshot of a game in progress.</extracomment>
+        <translation>Ein laufendes Spiel: ineinandergreifende Wörter auf dem Spielbrett, ein volles Bänkchen und der Stand</translation>
+    </message>
+    <message>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
+        <translation>Die Spielanleitung (F1) erklärt die Regeln und alle Tasten in einem eigenen Fenster des Spiels. Das Spiel lässt sich ganz mit der Tastatur und mit einem Bildschirmleser spielen, spricht Englisch, Deutsch, Französisch und Spanisch, speichert, öffnet und druckt Spiele und kommt als Debian-Paket mit einer Handbuchseite.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -256,6 +301,113 @@
     <message>
         <source>Sample</source>
         <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>THowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>The rules and every key of the game. The arrow keys, Page Up and Page Down scroll; Escape closes the window.</source>
+        <translation>Die Regeln und alle Tasten des Spiels. Die Pfeiltasten, Bild auf und Bild ab blättern; Esc schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Build a block of interlocking words on the board from letter tiles drawn at random. There is no dictionary: you judge your own words.</source>
+        <translation>Bilden Sie auf dem Spielbrett einen Block ineinandergreifender Wörter aus zufällig gezogenen Buchstabensteinen. Es gibt kein Wörterbuch: Sie beurteilen Ihre Wörter selbst.</translation>
+    </message>
+    <message>
+        <source>The score</source>
+        <translation>Der Stand</translation>
+    </message>
+    <message>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
+        <translation>Jedes Paar Steine, die sich an einer Kante berühren, zählt zwei Punkte, welche Buchstaben sie auch tragen; Steine, die sich nur an einer Ecke berühren, zählen nichts. Beim Verschieben von Steinen wird der Stand nicht neu gezählt: Ziehen zählt ihn neu, ebenso ein Klick auf den Stand oder Strg+R.</translation>
+    </message>
+    <message>
+        <source>The bag, the rack, the stars and the hand</source>
+        <translation>Der Beutel, das Bänkchen, die Sterne und die Hand</translation>
+    </message>
+    <message>
+        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <translation>Neues Spiel (die Schaltfläche, Datei &gt; Neues Spiel oder Strg+N) fragt, ob Sie sicher sind, leert dann das Spielbrett, füllt den Beutel mit 98 Buchstaben und teilt zehn davon auf das Bänkchen aus. Unten auf dem Bänkchen warten zwei Sterne: Ein Stern trägt keinen Buchstaben, zählt aber wie jeder andere Stein.</translation>
+    </message>
+    <message>
+        <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
+        <translation>Ziehen füllt die leeren Plätze des Bänkchens aus dem Beutel. Die Zahl unter dem Bänkchen zeigt die übrigen Steine im Beutel; die Zeile unten im Fenster zeigt den Beutel in alphabetischer Reihenfolge, mit einem Punkt für jeden schon gezogenen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The hand is the single square beside the rack. It holds one tile: every tile goes through it, from the rack to the board, from the board back to the rack, or from one square of the board to another. Any empty square of the board takes any tile.</source>
+        <translation>Die Hand ist das einzelne Feld neben dem Bänkchen. Sie hält einen Stein: Jeder Stein geht durch sie hindurch, vom Bänkchen aufs Spielbrett, vom Spielbrett zurück aufs Bänkchen oder von einem Feld des Spielbretts auf ein anderes. Jedes leere Feld des Spielbretts nimmt jeden Stein.</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>Mit der Maus</translation>
+    </message>
+    <message>
+        <source>Left-click a tile on the rack or the board to pick it up into the hand; while the hand holds a tile, a left-click does nothing. Right-click an empty square of the board, or an empty slot of the rack, to put the tile in hand down there.</source>
+        <translation>Ein Linksklick auf einen Stein auf dem Bänkchen oder dem Spielbrett nimmt ihn in die Hand auf; solange die Hand einen Stein hält, bewirkt ein Linksklick nichts. Ein Rechtsklick auf ein leeres Feld des Spielbretts oder einen leeren Platz des Bänkchens legt den Stein in der Hand dort ab.</translation>
+    </message>
+    <message>
+        <source>With the keyboard</source>
+        <translation>Mit der Tastatur</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go through the board, New Game, the hand, the rack and Get Tiles.</source>
+        <translation>Tabulatortaste und Umschalt+Tabulatortaste gehen durch Spielbrett, Neues Spiel, Hand, Bänkchen und Ziehen.</translation>
+    </message>
+    <message>
+        <source>On the board or the rack, the arrow keys move the current square by one; Home and End go to the first and last column, Page Up and Page Down to the top and bottom row.</source>
+        <translation>Auf dem Spielbrett oder dem Bänkchen bewegen die Pfeiltasten das aktuelle Feld um eins; Pos1 und Ende gehen zur ersten und letzten Spalte, Bild auf und Bild ab zur obersten und untersten Zeile.</translation>
+    </message>
+    <message>
+        <source>Space picks up the tile on the current square, as a left-click does; Enter or Return puts the tile in hand down there, as a right-click does.</source>
+        <translation>Die Leertaste nimmt den Stein auf dem aktuellen Feld auf, wie ein Linksklick; die Eingabetaste legt den Stein in der Hand dort ab, wie ein Rechtsklick.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
+        <translation>Strg+Pfeil nach oben, Strg+Pfeil nach unten, Strg+Pfeil nach links und Strg+Pfeil nach rechts verschieben alle Wörter.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R recounts the score.</source>
+        <translation>Strg+R zählt den Stand neu.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
+        <translation>Strg+N beginnt ein neues Spiel, Strg+O öffnet ein gespeichertes Spiel und Strg+P druckt.</translation>
+    </message>
+    <message>
+        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
+        <translation>F1 öffnet dieses Fenster, Esc schließt es. Alt+D, Alt+B und Alt+H öffnen die Menüs Datei, Bearbeiten und Hilfe.</translation>
+    </message>
+    <message>
+        <source>Moving all the words</source>
+        <translation>Alle Wörter verschieben</translation>
+    </message>
+    <message>
+        <source>The arrow buttons around the board, or Ctrl with an arrow key, move everything on the board one square that way. A move is refused, with a message, while the row or column at that edge holds a tile.</source>
+        <translation>Die Pfeilschaltflächen rund um das Spielbrett, oder Strg mit einer Pfeiltaste, verschieben alles auf dem Spielbrett um ein Feld in diese Richtung. Solange die Zeile oder Spalte an diesem Rand einen Stein hält, wird das Verschieben mit einer Meldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Saving, opening and printing</source>
+        <translation>Speichern, öffnen und drucken</translation>
+    </message>
+    <message>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <translation>Datei &gt; Speichern unter legt das Spiel in einer Datei ab; Datei &gt; Gespeichertes Spiel öffnen (Strg+O) holt es zurück und zählt den Stand neu. Der Stein in der Hand wird nicht gespeichert. Datei &gt; Drucken (Strg+P) druckt ein Bild des Fensters, und Bearbeiten &gt; Schriftart wählt die Schriftart der Steine für diesen Lauf. Sonst wird nichts behalten: Der nächste Start beginnt mit einem leeren Spielbrett.</translation>
+    </message>
+    <message>
+        <source>With a screen reader</source>
+        <translation>Mit einem Bildschirmleser</translation>
+    </message>
+    <message>
+        <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
+        <translation>Spielbrett und Bänkchen sind Tabellen. Jedes Feld wird als sein Buchstabe, „%1“ oder „%2“ gelesen, mit Spalte und Zeile ab 1 gezählt; die Hand wird mit ihrem Stein gelesen, als „%3“, solange sie leer ist. Nach jedem Zug sagt das Spiel, was geschehen ist: den aufgenommenen Stein, wo ein Stein abgelegt wurde, in welche Richtung die Wörter verschoben wurden, die gezogenen Buchstaben mit den übrigen Steinen und den Stand.</translation>
+    </message>
+    <message>
+        <source>Orca reads the whole row each time you move into another row of the board. Orca+F11 makes it read only the square you are on; Orca+F11 again brings whole rows back.</source>
+        <translation>Orca liest jedes Mal die ganze Zeile, wenn Sie in eine andere Zeile des Spielbretts gehen. Orca+F11 lässt es nur das Feld lesen, auf dem Sie stehen; Orca+F11 noch einmal bringt die ganzen Zeilen zurück.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +599,10 @@
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
         <translation>Die Leertaste, oder überall Strg+N, fragt, ob ein neues Spiel beginnen soll.</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
     </message>
 </context>
 <context>

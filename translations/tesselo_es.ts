@@ -71,6 +71,51 @@
     </message>
 </context>
 <context>
+    <name>StoreListing</name>
+    <message>
+        <source>Tesselo</source>
+        <extracomment>The game&apos;s name in menus and software centres; keep it unless your language writes it otherwise.</extracomment>
+        <translation>Tesselo</translation>
+    </message>
+    <message>
+        <source>Letter Tile Game</source>
+        <extracomment>What kind of program it is, shown under its name in menus.</extracomment>
+        <translation>Juego de fichas de letras</translation>
+    </message>
+    <message>
+        <source>Build a block of interlocking words from random letter tiles</source>
+        <extracomment>One line that sums the game up, in menus and software centres.</extracomment>
+        <translation>Construir un bloque de palabras entrelazadas con fichas de letras al azar</translation>
+    </message>
+    <message>
+        <source>words;letters;tiles;crossword;board game;</source>
+        <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
+        <translation>palabras;letras;fichas;crucigrama;juego de tablero;</translation>
+    </message>
+    <message>
+        <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
+        <translation>Tesselo es un juego de tablero con fichas de letras para un jugador. Robe fichas al azar de una bolsa de 98 letras para su atril, llévelas de una en una con su mano a un tablero de 16 por 16 y construya un bloque de palabras entrelazadas.</translation>
+    </message>
+    <message>
+        <source>There is no dictionary: you judge your own words. Every pair of tiles that touch across an edge scores two points. Move the whole block of words around the board, save a game and open it again, print the board and choose the font of the tiles.</source>
+        <translation>No hay diccionario: usted juzga sus propias palabras. Cada par de fichas que se tocan por un lado suma dos puntos. Mueva todo el bloque de palabras por el tablero, guarde una partida y ábrala de nuevo, imprima el tablero y elija el tipo de letra de las fichas.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or entirely with the keyboard. Screen readers such as Orca read the board, the rack and every play. How to Play (F1) explains the rules and every key.</source>
+        <translation>Juegue con el ratón o solo con el teclado. Los lectores de pantalla como Orca leen el tablero, el atril y cada jugada. Cómo jugar (F1) explica las reglas y todas las teclas.</translation>
+    </message>
+    <message>
+        <source>A game in progress: interlocking words on the board, a full rack and the score</source>
+        <extracomment>The caption of the screenshot of a game in progress.</extracomment>
+        <translation>Una partida en curso: palabras entrelazadas en el tablero, un atril lleno y los puntos</translation>
+    </message>
+    <message>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
+        <translation>Cómo jugar (F1) explica las reglas y todas las teclas en una ventana propia del juego. El juego se puede jugar solo con el teclado y con un lector de pantalla, habla inglés, alemán, francés y español, guarda, abre e imprime partidas, y viene como paquete de Debian con una página de manual.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -256,6 +301,113 @@
     <message>
         <source>Sample</source>
         <translation>Muestra</translation>
+    </message>
+</context>
+<context>
+    <name>THowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>The rules and every key of the game. The arrow keys, Page Up and Page Down scroll; Escape closes the window.</source>
+        <translation>Las reglas y todas las teclas del juego. Las flechas, Re Pág y Av Pág desplazan el texto; Esc cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>Build a block of interlocking words on the board from letter tiles drawn at random. There is no dictionary: you judge your own words.</source>
+        <translation>Construya en el tablero un bloque de palabras entrelazadas con fichas de letras robadas al azar. No hay diccionario: usted juzga sus propias palabras.</translation>
+    </message>
+    <message>
+        <source>The score</source>
+        <translation>Los puntos</translation>
+    </message>
+    <message>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
+        <translation>Cada par de fichas que se tocan por un lado suma dos puntos, sean cuales sean sus letras; las fichas que solo se tocan por una esquina no suman nada. Los puntos no se recuentan mientras mueve fichas: Robar los recuenta, igual que un clic en los puntos o Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>The bag, the rack, the stars and the hand</source>
+        <translation>La bolsa, el atril, las estrellas y la mano</translation>
+    </message>
+    <message>
+        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <translation>Nueva partida (el botón, Archivo &gt; Nueva partida o Ctrl+N) pregunta si está seguro, luego vacía el tablero, llena la bolsa con 98 letras y reparte diez de ellas en el atril. Dos estrellas esperan al pie del atril: una estrella no tiene letra, pero puntúa como cualquier otra ficha.</translation>
+    </message>
+    <message>
+        <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
+        <translation>Robar llena los huecos vacíos del atril con fichas de la bolsa. El número bajo el atril muestra las fichas sin jugar que quedan en la bolsa; la línea al pie de la ventana muestra la bolsa en orden alfabético, con un punto por cada letra ya robada.</translation>
+    </message>
+    <message>
+        <source>The hand is the single square beside the rack. It holds one tile: every tile goes through it, from the rack to the board, from the board back to the rack, or from one square of the board to another. Any empty square of the board takes any tile.</source>
+        <translation>La mano es la casilla suelta junto al atril. Sostiene una ficha: toda ficha pasa por ella, del atril al tablero, del tablero de vuelta al atril o de una casilla del tablero a otra. Cualquier casilla vacía del tablero admite cualquier ficha.</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>Con el ratón</translation>
+    </message>
+    <message>
+        <source>Left-click a tile on the rack or the board to pick it up into the hand; while the hand holds a tile, a left-click does nothing. Right-click an empty square of the board, or an empty slot of the rack, to put the tile in hand down there.</source>
+        <translation>Un clic izquierdo en una ficha del atril o del tablero la toma en la mano; mientras la mano sostiene una ficha, un clic izquierdo no hace nada. Un clic derecho en una casilla vacía del tablero, o en un hueco vacío del atril, coloca allí la ficha en la mano.</translation>
+    </message>
+    <message>
+        <source>With the keyboard</source>
+        <translation>Con el teclado</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go through the board, New Game, the hand, the rack and Get Tiles.</source>
+        <translation>Tab y Mayús+Tab recorren el tablero, Nueva partida, la mano, el atril y Robar.</translation>
+    </message>
+    <message>
+        <source>On the board or the rack, the arrow keys move the current square by one; Home and End go to the first and last column, Page Up and Page Down to the top and bottom row.</source>
+        <translation>En el tablero o el atril, las flechas mueven la casilla actual de una en una; Inicio y Fin van a la primera y la última columna, Re Pág y Av Pág a la fila de arriba y a la de abajo.</translation>
+    </message>
+    <message>
+        <source>Space picks up the tile on the current square, as a left-click does; Enter or Return puts the tile in hand down there, as a right-click does.</source>
+        <translation>Espacio toma la ficha de la casilla actual, como un clic izquierdo; Intro coloca allí la ficha en la mano, como un clic derecho.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
+        <translation>Ctrl+Arriba, Ctrl+Abajo, Ctrl+Izquierda y Ctrl+Derecha mueven todas las palabras.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R recounts the score.</source>
+        <translation>Ctrl+R recuenta los puntos.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
+        <translation>Ctrl+N empieza una nueva partida, Ctrl+O abre una partida guardada y Ctrl+P imprime.</translation>
+    </message>
+    <message>
+        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
+        <translation>F1 abre esta ventana y Esc la cierra. Alt+A, Alt+E y Alt+Y abren los menús Archivo, Editar y Ayuda.</translation>
+    </message>
+    <message>
+        <source>Moving all the words</source>
+        <translation>Mover todas las palabras</translation>
+    </message>
+    <message>
+        <source>The arrow buttons around the board, or Ctrl with an arrow key, move everything on the board one square that way. A move is refused, with a message, while the row or column at that edge holds a tile.</source>
+        <translation>Los botones de flecha alrededor del tablero, o Ctrl con una flecha, mueven todo lo que hay en el tablero una casilla en ese sentido. El movimiento se rechaza, con un mensaje, mientras la fila o la columna de ese borde tenga una ficha.</translation>
+    </message>
+    <message>
+        <source>Saving, opening and printing</source>
+        <translation>Guardar, abrir e imprimir</translation>
+    </message>
+    <message>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <translation>Archivo &gt; Guardar como guarda la partida en un archivo; Archivo &gt; Abrir una partida guardada (Ctrl+O) la recupera y recuenta los puntos. La ficha en la mano no se guarda. Archivo &gt; Imprimir (Ctrl+P) imprime una imagen de la ventana, y Editar &gt; Tipo de letra elige el tipo de letra de las fichas para esta sesión. No se conserva nada más: la siguiente sesión empieza con el tablero vacío.</translation>
+    </message>
+    <message>
+        <source>With a screen reader</source>
+        <translation>Con un lector de pantalla</translation>
+    </message>
+    <message>
+        <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
+        <translation>El tablero y el atril son tablas. Cada casilla se lee como su letra, «%1» o «%2», con su columna y su fila contadas desde 1; la mano se lee con su ficha, como «%3» mientras está vacía. Tras cada jugada el juego dice qué ha pasado: la ficha tomada, dónde se colocó una ficha, en qué sentido se movieron las palabras, las letras robadas con las fichas sin jugar y los puntos.</translation>
+    </message>
+    <message>
+        <source>Orca reads the whole row each time you move into another row of the board. Orca+F11 makes it read only the square you are on; Orca+F11 again brings whole rows back.</source>
+        <translation>Orca lee la fila entera cada vez que pasa a otra fila del tablero. Orca+F11 hace que lea solo la casilla en la que está; Orca+F11 otra vez devuelve la lectura de filas enteras.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +599,10 @@
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
         <translation>Espacio, o Ctrl+N en cualquier lugar, pregunta si empezar una nueva partida.</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo jugar</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,51 @@
     </message>
 </context>
 <context>
+    <name>StoreListing</name>
+    <message>
+        <source>Tesselo</source>
+        <extracomment>The game&apos;s name in menus and software centres; keep it unless your language writes it otherwise.</extracomment>
+        <translation>Tesselo</translation>
+    </message>
+    <message>
+        <source>Letter Tile Game</source>
+        <extracomment>What kind of program it is, shown under its name in menus.</extracomment>
+        <translation>Jeu de lettres</translation>
+    </message>
+    <message>
+        <source>Build a block of interlocking words from random letter tiles</source>
+        <extracomment>One line that sums the game up, in menus and software centres.</extracomment>
+        <translation>Construire un bloc de mots entrecroisés avec des lettres tirées au hasard</translation>
+    </message>
+    <message>
+        <source>words;letters;tiles;crossword;board game;</source>
+        <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
+        <translation>mots;lettres;tuiles;mots croisés;jeu de plateau;</translation>
+    </message>
+    <message>
+        <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
+        <translation>Tesselo est un jeu de plateau à lettres pour un joueur. Piochez au hasard des lettres dans un sac de 98 pour remplir votre chevalet, portez-les une à une avec votre main sur un plateau de 16 cases sur 16 et construisez un bloc de mots entrecroisés.</translation>
+    </message>
+    <message>
+        <source>There is no dictionary: you judge your own words. Every pair of tiles that touch across an edge scores two points. Move the whole block of words around the board, save a game and open it again, print the board and choose the font of the tiles.</source>
+        <translation>Il n’y a pas de dictionnaire&#xa0;: c’est vous qui jugez vos mots. Chaque paire de lettres qui se touchent par un côté rapporte deux points. Déplacez tout le bloc de mots sur le plateau, enregistrez une partie et rouvrez-la, imprimez le plateau et choisissez la police des lettres.</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or entirely with the keyboard. Screen readers such as Orca read the board, the rack and every play. How to Play (F1) explains the rules and every key.</source>
+        <translation>Jouez à la souris ou entièrement au clavier. Les lecteurs d’écran comme Orca lisent le plateau, le chevalet et chaque coup. Comment jouer (F1) explique les règles et toutes les touches.</translation>
+    </message>
+    <message>
+        <source>A game in progress: interlocking words on the board, a full rack and the score</source>
+        <extracomment>The caption of the screenshot of a game in progress.</extracomment>
+        <translation>Une partie en cours&#xa0;: des mots entrecroisés sur le plateau, un chevalet plein et le score</translation>
+    </message>
+    <message>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
+        <translation>Comment jouer (F1) explique les règles et toutes les touches dans une fenêtre du jeu. Le jeu se joue entièrement au clavier et avec un lecteur d’écran, parle anglais, allemand, français et espagnol, enregistre, ouvre et imprime les parties, et est livré en paquet Debian avec une page de manuel.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -256,6 +301,113 @@
     <message>
         <source>Sample</source>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>THowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>The rules and every key of the game. The arrow keys, Page Up and Page Down scroll; Escape closes the window.</source>
+        <translation>Les règles et toutes les touches du jeu. Les flèches, Page précédente et Page suivante font défiler le texte&#xa0;; Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Build a block of interlocking words on the board from letter tiles drawn at random. There is no dictionary: you judge your own words.</source>
+        <translation>Construisez sur le plateau un bloc de mots entrecroisés avec des lettres piochées au hasard. Il n’y a pas de dictionnaire&#xa0;: c’est vous qui jugez vos mots.</translation>
+    </message>
+    <message>
+        <source>The score</source>
+        <translation>Le score</translation>
+    </message>
+    <message>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
+        <translation>Chaque paire de lettres qui se touchent par un côté rapporte deux points, quelles que soient les lettres&#xa0;; des lettres qui ne se touchent que par un coin ne rapportent rien. Le score n’est pas recompté pendant que vous déplacez des lettres&#xa0;: Piocher le recompte, tout comme un clic sur le score ou Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>The bag, the rack, the stars and the hand</source>
+        <translation>Le sac, le chevalet, les étoiles et la main</translation>
+    </message>
+    <message>
+        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <translation>Nouvelle partie (le bouton, Fichier &gt; Nouvelle partie ou Ctrl+N) demande si vous êtes sûr, puis vide le plateau, remplit le sac de 98 lettres et en distribue dix sur le chevalet. Deux étoiles attendent en bas du chevalet&#xa0;: une étoile ne porte pas de lettre mais compte comme toute autre lettre.</translation>
+    </message>
+    <message>
+        <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
+        <translation>Piocher remplit les emplacements vides du chevalet depuis le sac. Le nombre sous le chevalet indique les lettres à jouer encore dans le sac&#xa0;; la ligne en bas de la fenêtre montre le sac dans l’ordre alphabétique, avec un point pour chaque lettre déjà piochée.</translation>
+    </message>
+    <message>
+        <source>The hand is the single square beside the rack. It holds one tile: every tile goes through it, from the rack to the board, from the board back to the rack, or from one square of the board to another. Any empty square of the board takes any tile.</source>
+        <translation>La main est la case unique à côté du chevalet. Elle tient une lettre&#xa0;: chaque lettre passe par elle, du chevalet au plateau, du plateau au chevalet ou d’une case du plateau à une autre. Toute case vide du plateau accepte toute lettre.</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>À la souris</translation>
+    </message>
+    <message>
+        <source>Left-click a tile on the rack or the board to pick it up into the hand; while the hand holds a tile, a left-click does nothing. Right-click an empty square of the board, or an empty slot of the rack, to put the tile in hand down there.</source>
+        <translation>Un clic gauche sur une lettre du chevalet ou du plateau la prend dans la main&#xa0;; tant que la main tient une lettre, un clic gauche ne fait rien. Un clic droit sur une case vide du plateau, ou un emplacement vide du chevalet, y pose la lettre en main.</translation>
+    </message>
+    <message>
+        <source>With the keyboard</source>
+        <translation>Au clavier</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go through the board, New Game, the hand, the rack and Get Tiles.</source>
+        <translation>Tab et Maj+Tab parcourent le plateau, Nouvelle partie, la main, le chevalet et Piocher.</translation>
+    </message>
+    <message>
+        <source>On the board or the rack, the arrow keys move the current square by one; Home and End go to the first and last column, Page Up and Page Down to the top and bottom row.</source>
+        <translation>Sur le plateau ou le chevalet, les flèches déplacent la case courante d’un cran&#xa0;; Début et Fin vont à la première et à la dernière colonne, Page précédente et Page suivante à la ligne du haut et à celle du bas.</translation>
+    </message>
+    <message>
+        <source>Space picks up the tile on the current square, as a left-click does; Enter or Return puts the tile in hand down there, as a right-click does.</source>
+        <translation>Espace prend la lettre de la case courante, comme un clic gauche&#xa0;; Entrée y pose la lettre en main, comme un clic droit.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
+        <translation>Ctrl+Haut, Ctrl+Bas, Ctrl+Gauche et Ctrl+Droite déplacent tous les mots.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R recounts the score.</source>
+        <translation>Ctrl+R recompte le score.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
+        <translation>Ctrl+N commence une nouvelle partie, Ctrl+O ouvre une partie enregistrée et Ctrl+P imprime.</translation>
+    </message>
+    <message>
+        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
+        <translation>F1 ouvre cette fenêtre et Échap la ferme. Alt+F, Alt+É et Alt+A ouvrent les menus Fichier, Édition et Aide.</translation>
+    </message>
+    <message>
+        <source>Moving all the words</source>
+        <translation>Déplacer tous les mots</translation>
+    </message>
+    <message>
+        <source>The arrow buttons around the board, or Ctrl with an arrow key, move everything on the board one square that way. A move is refused, with a message, while the row or column at that edge holds a tile.</source>
+        <translation>Les boutons fléchés autour du plateau, ou Ctrl avec une flèche, déplacent tout le plateau d’une case dans ce sens. Le déplacement est refusé, avec un message, tant que la ligne ou la colonne de ce bord tient une lettre.</translation>
+    </message>
+    <message>
+        <source>Saving, opening and printing</source>
+        <translation>Enregistrer, ouvrir et imprimer</translation>
+    </message>
+    <message>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <translation>Fichier &gt; Enregistrer sous garde la partie dans un fichier&#xa0;; Fichier &gt; Ouvrir une partie enregistrée (Ctrl+O) la reprend et recompte le score. La lettre en main n’est pas enregistrée. Fichier &gt; Imprimer (Ctrl+P) imprime une image de la fenêtre, et Édition &gt; Police choisit la police des lettres pour cette session. Rien d’autre n’est gardé&#xa0;: la session suivante commence avec un plateau vide.</translation>
+    </message>
+    <message>
+        <source>With a screen reader</source>
+        <translation>Avec un lecteur d’écran</translation>
+    </message>
+    <message>
+        <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
+        <translation>Le plateau et le chevalet sont des tableaux. Chaque case est lue comme sa lettre, «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;», avec sa colonne et sa ligne comptées à partir de 1&#xa0;; la main est lue avec sa lettre, comme «&#xa0;%3&#xa0;» tant qu’elle est vide. Après chaque coup, le jeu dit ce qui s’est passé&#xa0;: la lettre prise, où une lettre a été posée, dans quel sens les mots ont été déplacés, les lettres piochées avec les lettres à jouer et le score.</translation>
+    </message>
+    <message>
+        <source>Orca reads the whole row each time you move into another row of the board. Orca+F11 makes it read only the square you are on; Orca+F11 again brings whole rows back.</source>
+        <translation>Orca lit toute la ligne chaque fois que vous passez à une autre ligne du plateau. Orca+F11 lui fait lire seulement la case où vous êtes&#xa0;; Orca+F11 à nouveau rétablit la lecture des lignes entières.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +599,10 @@
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
         <translation>Espace, ou Ctrl+N n’importe où, demande s’il faut commencer un nouveau jeu.</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
     </message>
 </context>
 <context>

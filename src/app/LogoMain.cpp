@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "FileCommands.h"
 #include "FontDialog.h"
+#include "HowToPlay.h"
 #include "TileText.h"
 #include "about.h"
 
@@ -58,6 +59,7 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
     connect(ui_.FileExitItem, &QAction::triggered, ui_.FileExit1, &QAction::trigger);
     connect(ui_.Font1, &QAction::triggered, ui_.EditFont1, &QAction::trigger);
     connect(ui_.HelpAboutItem, &QAction::triggered, ui_.HelpAbout1, &QAction::trigger);
+    connect(ui_.HelpHowToPlayItem, &QAction::triggered, this, &TLogoAppForm::HelpHowToPlayExecute);
 
     connect(ui_.FileOpen1, &QAction::triggered, this, &TLogoAppForm::FileOpen1Execute);
     connect(ui_.FileSaveAs1, &QAction::triggered, this, &TLogoAppForm::FileSaveAs1Execute);
@@ -231,4 +233,13 @@ void TLogoAppForm::HelpAbout1Execute()
     if (!aboutBox_)
         aboutBox_ = new TAboutBox(this);
     aboutBox_->exec();
+}
+
+void TLogoAppForm::HelpHowToPlayExecute()
+{
+    if (!howToPlay_)
+        howToPlay_ = new THowToPlay(this);
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
 }

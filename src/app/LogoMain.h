@@ -21,6 +21,7 @@ class TLogoAppForm;
 }
 
 class TAboutBox;
+class THowToPlay;
 class TDialogs;
 class TPlayerQuestions;
 
@@ -125,6 +126,7 @@ private:
     void EditFont1Execute();
     void FileExit1Execute();
     void HelpAbout1Execute();
+    void HelpHowToPlayExecute();
 
     // Whom every question goes to: the player given, else the window's own dialogs.
     TPlayerQuestions& Player();
@@ -137,6 +139,10 @@ private:
     // command runs, as a child of this window, which deletes it: made at
     // start-up, it would only delay the window's first appearance.
     QPointer<TAboutBox> aboutBox_;
+    // Help > How to Play (F1) shows this window beside the game, not modal.
+    // Made at the first use, as a window of its own owned by this one; F1
+    // again shows and raises the same window.
+    QPointer<THowToPlay> howToPlay_;
     TPrintCommand printCommand_;
     bool shown_ = false;
 };

@@ -10,7 +10,7 @@ speech-dispatcher with a configuration of its own whose one output module
 appends every text it is asked to say to spoken.txt, Orca with a settings
 folder of its own (key echo off), then the program. Keys go to the program
 through xdotool: a new game, picking up from the rack, putting down on the
-board, shifting the words, Get Tiles and the score key. Everything started is
+board, shifting the words, Get Tiles, the score key and How to Play. Everything started is
 stopped by PID at the end, the registry and the speech module included (they
 outlive their launchers), and the folder removed.
 
@@ -228,6 +228,11 @@ def play(speech, env, game, program_log):
     said_after(["Tab", "Tab", "Tab", "Tab"], r"Get Tiles", "the Get Tiles button")
     said_after(["space"], r"Drew [a-z]\. Tiles left: 87\. Score: 0\.", "the letter drawn, the tiles left and the score")
     said_after(["ctrl+r"], r"Score: 0\. Tiles left: 87\.", "the score and the tiles left")
+    # F1 opens How to Play: its heading and first paragraph are read as it opens.
+    said_after(["F1"], r"How to Play.*Build a block of interlocking words.*judge your own words",
+               "the How to Play heading and first paragraph")
+    # Its text is read line by line as the caret moves.
+    said_after(["Down"], r"interlocking words", "the first paragraph's first line")
 
     print("\nWhat Orca said, key by key:")
     for keys, said in heard:

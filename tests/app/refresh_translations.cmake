@@ -12,7 +12,8 @@ file(COPY ${catalogues} DESTINATION "${OUT_DIR}")
 file(GLOB copies "${OUT_DIR}/*.ts")
 execute_process(
     COMMAND "${LUPDATE}" -silent -locations none
-        "${SOURCE_DIR}/src/app" "${SOURCE_DIR}/src/savefile" -ts ${copies}
+        "${SOURCE_DIR}/src/app" "${SOURCE_DIR}/src/savefile" "${SOURCE_DIR}/packaging/StoreListing.cpp"
+        -ts ${copies}
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lupdate failed: ${result}")

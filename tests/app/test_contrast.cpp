@@ -4,10 +4,12 @@
 #include "Colours.h"
 #include "FontDialog.h"
 #include "Fonts.h"
+#include "HowToPlay.h"
 #include "LogoMain.h"
 #include "WindowFixtures.h"
 #include "about.h"
 #include "ui_FontDialog.h"
+#include "ui_HowToPlay.h"
 #include "ui_about.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QStyle>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <cmath>
 #include <map>
@@ -146,7 +149,8 @@ void TestContrast::textsReadableUnderEveryPalette_data()
                                QStringLiteral("Label3"), QStringLiteral("Rack"), QStringLiteral("MovingTile"),
                                QStringLiteral("UpButton"), QStringLiteral("DownButton"), QStringLiteral("LeftButton"),
                                QStringLiteral("RightButton"), QStringLiteral("ProductName"), QStringLiteral("Version"),
-                               QStringLiteral("Copyright"), QStringLiteral("Comments"), QStringLiteral("OKButton")};
+                               QStringLiteral("Copyright"), QStringLiteral("Comments"), QStringLiteral("OKButton"),
+                               QStringLiteral("HowToPlayHeading"), QStringLiteral("HowToPlayText")};
     for (const char* palette : {"desktop", "light", "dark"}) {
         for (const QString& control : controls)
             QTest::addRow("%s, %s", palette, qPrintable(control)) << QString::fromLatin1(palette) << control;
@@ -177,6 +181,29 @@ void TestContrast::textsReadableUnderEveryPalette()
 
     QWidget* widget = window.findChild<QWidget*>(control);
     QWidget* form = window.Form().Client;
+    THowToPlay help;
+    if (control.startsWith(QLatin1String("HowToPlay"))) {
+        // The help's text on the desktop's own base colour: its heading, and
+        // the line at the top of the second paragraph.
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QTextBrowser& text = *help.Form().Text;
+        text.setCursorWidth(0);  // the caret is no text
+        const QImage image = text.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTextCursor cursor(text.document());
+        if (control == QLatin1String("HowToPlayText"))
+            cursor.movePosition(QTextCursor::NextBlock);
+        const QRect line = text.cursorRect(cursor);
+        const QRect area(0, line.top(), text.viewport()->width(), line.height());
+        const Measured measured = Measure(image, area);
+        QVERIFY2(measured.ratio >= 4.5, qPrintable(QStringLiteral("%1: text %2 on face %3 is %4:1")
+                                                        .arg(control, QColor(measured.text).name(),
+                                                             QColor(measured.face).name())
+                                                        .arg(measured.ratio, 0, 'f', 2)));
+        // The desktop's colours, none of its own.
+        QCOMPARE(QColor(measured.face), QApplication::palette().color(QPalette::Base));
+        return;
+    }
     if (!widget) {
         widget = about.findChild<QWidget*>(control);
         form = &about;

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "FormWindow.h"
+
+#include <QWidget>
+
+namespace Ui {
+class THowToPlay;
+}
+
+// The How to Play window, declared in HowToPlay.ui: the rules and every key,
+// in the player's language, in a read-only text that takes the focus and
+// scrolls by keys. A window of its own beside the game, not modal; Escape
+// closes it. The main window keeps one and shows it again on F1.
+class THowToPlay : public TFormWindow<QWidget, Ui::THowToPlay> {
+    Q_OBJECT
+
+public:
+    explicit THowToPlay(QWidget* parent = nullptr);
+
+    // The text as the window shows it, as HTML.
+    static QString Html();
+    // What the game is, the paragraph under the heading.
+    static QString FirstParagraph();
+};

@@ -1,0 +1,321 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Application.h"
+#include "HowToPlay.h"
+#include "Translations.h"
+#include "WindowFixtures.h"
+#include "ui_HowToPlay.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+#include <set>
+
+namespace {
+
+// The program speaks the language of locale, as it does at start-up there.
+void SpeakLanguage(const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+    InstallTranslations(*qApp);
+}
+
+QList<THowToPlay*> HelpWindows(const TLogoAppForm& window) { return window.findChildren<THowToPlay*>(); }
+
+// The one How to Play window of the main window, shown and active.
+THowToPlay* OpenedHelp(TLogoAppForm& window)
+{
+    QTest::keyClick(&window, Qt::Key_F1);
+    const auto found = HelpWindows(window);
+    if (found.size() != 1)
+        return nullptr;
+    // Not qWaitForWindowActive: a window with a parent counts as active while its parent is.
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == found.constFirst(); }) ? found.constFirst()
+                                                                                             : nullptr;
+}
+
+// A key as the player's documents name it.
+QString KeyName(const QKeySequence& key)
+{
+    static const std::map<QString, QString> names{{QStringLiteral("PgUp"), QStringLiteral("Page Up")},
+                                                  {QStringLiteral("PgDown"), QStringLiteral("Page Down")},
+                                                  {QStringLiteral("Esc"), QStringLiteral("Escape")},
+                                                  {QStringLiteral("Backtab"), QStringLiteral("Shift+Tab")}};
+    const QString portable = key.toString(QKeySequence::PortableText);
+    const auto renamed = names.find(portable);
+    return renamed == names.end() ? portable : renamed->second;
+}
+
+// Every key the program answers: the shortcuts of the actions that sit on a
+// window (the main window's and the How to Play window's), Alt with the
+// mnemonic of each menu, and the keys a grid takes, found by pressing every
+// key on the board and keeping those it accepts.
+std::set<QString> ProgramKeys(TLogoAppForm& window, THowToPlay& help)
+{
+    std::set<QString> keys;
+    for (QWidget* owner : std::initializer_list<QWidget*>{&window, &help}) {
+        for (const QAction* action : owner->findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty() && !action->associatedObjects().isEmpty())
+                keys.insert(KeyName(action->shortcut()));
+        }
+    }
+    for (const QAction* menu : window.menuBar()->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
+        if (!mnemonic.isEmpty())
+            keys.insert(KeyName(mnemonic));
+    }
+    QWidget& board = *window.Form().GameBoard;
+    QList<int> candidates;
+    for (int key = Qt::Key_Space; key <= Qt::Key_AsciiTilde; ++key)
+        candidates << key;
+    for (int key = Qt::Key_Escape; key <= Qt::Key_F12; ++key)
+        candidates << key;
+    for (int key : candidates) {
+        board.setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&board, &press);
+        if (press.isAccepted())
+            keys.insert(KeyName(QKeySequence(key)));
+        // A key that picked a tile up puts it back.
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&board, &back);
+    }
+    return keys;
+}
+
+// The keys the manual page lists: every name its KEYS section gives with the
+// mdoc macro Ic.
+std::set<QString> ManualPageKeys()
+{
+    QFile page(QStringLiteral(TESSELO_MANUAL_PAGE));
+    if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    std::set<QString> keys;
+    bool inKeys = false;
+    static const QRegularExpression name(QStringLiteral("\\bIc\\s+(\"[^\"]+\"|\\S+)"));
+    for (const QString& line : QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String(".Sh ")))
+            inKeys = line == QLatin1String(".Sh KEYS");
+        else if (inKeys && line.startsWith(QLatin1Char('.')))
+            for (const auto& match : name.globalMatch(line))
+                keys.insert(match.captured(1).remove(QLatin1Char('"')));
+    }
+    return keys;
+}
+
+QString Joined(const std::set<QString>& keys) { return QStringList(keys.begin(), keys.end()).join(QStringLiteral(", ")); }
+
+}  // namespace
+
+class TestHowToPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    // F1 and Help > How to Play open the window in the player's language,
+    // beside the game, with the text focused and named for a screen reader.
+    void opensInThePlayersLanguage_data();
+    void opensInThePlayersLanguage();
+    // Only one is ever open: F1 again shows and raises the same window, also
+    // after Escape closed it.
+    void secondF1RaisesTheSameWindow();
+    // Not modal: the game takes keys and clicks while it is open.
+    void gameTakesInputBesideIt();
+    // A player without a mouse reads it all: the keys scroll the text.
+    void textScrollsByKeys();
+    // The window and the manual page name every key the program answers, and
+    // the manual page no key it does not.
+    void everyKeyIsExplained();
+};
+
+void TestHowToPlay::initTestCase() { SetUpApplication(*qApp); }
+
+void TestHowToPlay::cleanup() { SpeakLanguage(QLocale::c()); }
+
+void TestHowToPlay::opensInThePlayersLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("item");
+    const struct {
+        const char* name;
+        QLocale locale;
+        const char* title;
+        const char* item;
+    } languages[] = {
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "How to Play", "&How to Play"},
+        {"German", QLocale(QLocale::German, QLocale::Germany), "Spielanleitung", "&Spielanleitung"},
+        {"French", QLocale(QLocale::French, QLocale::France), "Comment jouer", "&Comment jouer"},
+        {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "Cómo jugar", "&Cómo jugar"},
+    };
+    for (const auto& language : languages) {
+        for (const bool byKey : {true, false}) {
+            QTest::addRow("%s, %s", language.name, byKey ? "F1" : "menu")
+                << language.locale << byKey << QString::fromUtf8(language.title) << QString::fromUtf8(language.item);
+        }
+    }
+}
+
+void TestHowToPlay::opensInThePlayersLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, byKey);
+    QFETCH(QString, title);
+    QFETCH(QString, item);
+    SpeakLanguage(locale);
+    const auto window = ShownWindow();
+    const auto& ui = window->Form();
+    // Added above About; the Help menu holds nothing else.
+    QCOMPARE(ui.Help1->actions(), (QList<QAction*>{ui.HelpHowToPlayItem, ui.HelpAboutItem}));
+    QCOMPARE(ui.HelpHowToPlayItem->text(), item);
+    QCOMPARE(ui.HelpHowToPlayItem->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(HelpWindows(*window).isEmpty());
+
+    if (byKey)
+        QTest::keyClick(window.get(), Qt::Key_F1);
+    else
+        ui.Help1->actions().constFirst()->trigger();
+
+    QCOMPARE(HelpWindows(*window).size(), 1);
+    THowToPlay& help = *HelpWindows(*window).constFirst();
+    QTRY_COMPARE(QApplication::activeWindow(), &help);
+    QVERIFY(help.isWindow());
+    QCOMPARE(help.windowModality(), Qt::NonModal);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(help.windowTitle(), title);
+    QCOMPARE(help.accessibleName(), title);
+    QTextBrowser& text = *help.Form().Text;
+    QCOMPARE(QApplication::focusWidget(), &text);
+    QCOMPARE(text.accessibleName(), title);
+    QVERIFY(!text.accessibleDescription().isEmpty());
+    // The heading is the title; the rest is translated too (no English sentence left).
+    QCOMPARE(text.toPlainText().section(QLatin1Char('\n'), 0, 0), title);
+    // A screen reader says the window's name and description as it opens: the
+    // heading and the paragraph under it.
+    // (The plain text has plain spaces for no-break ones.)
+    QCOMPARE(help.accessibleDescription().replace(QChar::Nbsp, QLatin1Char(' ')),
+             text.toPlainText().section(QLatin1Char('\n'), 1, 1));
+    if (locale.language() != QLocale::English)
+        QVERIFY(!text.toPlainText().contains(QLatin1String("dictionary")));
+    // The menus' keys as this language's menus have them.
+    for (const QAction* menu : window->menuBar()->actions()) {
+        const QString key = QKeySequence::mnemonic(menu->text()).toString(QKeySequence::PortableText);
+        QVERIFY2(text.toPlainText().contains(key), qPrintable(key));
+    }
+    // Follows the desktop's theme: no colour of its own.
+    QVERIFY(!text.toHtml().contains(QLatin1String("color:")));
+
+    // A screen reader finds it by its name among the application's windows.
+    auto* application = QAccessible::queryAccessibleInterface(qApp);
+    QStringList names;
+    for (int i = 0; i < application->childCount(); ++i)
+        names << application->child(i)->text(QAccessible::Name);
+    QVERIFY2(names.contains(title), qPrintable(names.join(QLatin1Char('|'))));
+}
+
+void TestHowToPlay::secondF1RaisesTheSameWindow()
+{
+    const auto window = ShownWindow();
+    THowToPlay* help = OpenedHelp(*window);
+    QVERIFY(help);
+
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QCOMPARE(OpenedHelp(*window), help);
+
+    // Escape closes it from the text, which has the focus; F1 brings the same one back.
+    QTest::keyClick(help->Form().Text, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QCOMPARE(OpenedHelp(*window), help);
+    QVERIFY(help->isVisible());
+}
+
+void TestHowToPlay::gameTakesInputBesideIt()
+{
+    const auto window = ShownWindow();
+    const auto& ui = window->Form();
+    THowToPlay* help = OpenedHelp(*window);
+    QVERIFY(help);
+
+    // Ctrl+R in the game recounts (every untouched cell counts as a tile)...
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(ui.ScoreBox->text(), QStringLiteral("960"));
+    // ... and a click on the board picks up, while the help stays open.
+    QTest::mouseClick(ui.GameBoard, Qt::LeftButton, {}, CellCentre(2, 3));
+    QCOMPARE(ui.GameBoard->cellText(2, 3), QStringLiteral(" "));
+    QVERIFY(help->isVisible());
+}
+
+void TestHowToPlay::textScrollsByKeys()
+{
+    const auto window = ShownWindow();
+    THowToPlay* help = OpenedHelp(*window);
+    QVERIFY(help);
+    help->resize(400, 200);
+    QTextBrowser& text = *help->Form().Text;
+    QScrollBar& bar = *text.verticalScrollBar();
+    QTRY_VERIFY(bar.maximum() > 0);
+    QCOMPARE(bar.value(), 0);
+    QTest::keyClick(&text, Qt::Key_PageDown);
+    QVERIFY(bar.value() > 0);
+    for (int page = 0; page < 20 && bar.value() < bar.maximum(); ++page)
+        QTest::keyClick(&text, Qt::Key_PageDown);
+    QCOMPARE(bar.value(), bar.maximum());
+    QTest::keyClick(&text, Qt::Key_PageUp);
+    QVERIFY(bar.value() < bar.maximum());
+    QTest::keyClick(&text, Qt::Key_Home, Qt::ControlModifier);
+    // Back at the start: the heading's line is in view (its top margin may not be).
+    QVERIFY(text.viewport()->rect().contains(text.cursorRect(QTextCursor(text.document()))));
+    QVERIFY(bar.value() < bar.maximum());
+    // A caret goes line by line, where a screen reader reads each line.
+    const int line = text.textCursor().blockNumber();
+    for (int down = 0; down < 8; ++down)
+        QTest::keyClick(&text, Qt::Key_Down);
+    QVERIFY(text.textCursor().blockNumber() > line);
+    QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
+    QTextCursor end(text.document());
+    end.movePosition(QTextCursor::End);
+    QVERIFY(text.viewport()->rect().contains(text.cursorRect(end)));
+}
+
+void TestHowToPlay::everyKeyIsExplained()
+{
+    const auto window = ShownWindow();
+    THowToPlay* help = OpenedHelp(*window);
+    QVERIFY(help);
+    const std::set<QString> program = ProgramKeys(*window, *help);
+    // The keys of every kind are found, so the comparison can fail.
+    for (const char* key : {"F1", "Ctrl+R", "Alt+H", "Page Down", "Space", "Escape", "Tab"})
+        QVERIFY2(program.count(QString::fromLatin1(key)), qPrintable(Joined(program)));
+
+    const QString shown = help->Form().Text->toPlainText();
+    QStringList unexplained;
+    for (const QString& key : program) {
+        if (!shown.contains(key))
+            unexplained << key;
+    }
+    QVERIFY2(unexplained.isEmpty(), qPrintable(QStringLiteral("How to Play does not name ") + unexplained.join(QStringLiteral(", "))));
+
+    const std::set<QString> manual = ManualPageKeys();
+    QVERIFY2(manual == program, qPrintable(QStringLiteral("the manual page lists %1\nthe program answers %2")
+                                               .arg(Joined(manual), Joined(program))));
+}
+
+QTEST_MAIN(TestHowToPlay)
+#include "test_howtoplay.moc"
