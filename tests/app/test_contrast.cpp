@@ -201,7 +201,7 @@ void TestContrast::textsReadableUnderEveryPalette()
                                                              QColor(measured.face).name())
                                                         .arg(measured.ratio, 0, 'f', 2)));
         // The desktop's colours, none of its own.
-        QCOMPARE(QColor(measured.face), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(measured.face, QApplication::palette().color(QPalette::Base).rgb());
         return;
     }
     if (!widget) {
