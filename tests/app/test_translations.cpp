@@ -230,16 +230,33 @@ void TestTranslations::catalogueCompleteKeepingPlaceholdersAndKeys()
         } else if (xml.name() == QLatin1String("translation")) {
             ++messages;
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString translation = xml.readElementText();
+            // The translation, or each of its plural forms.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd()) {
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::Characters)
+                    text += xml.text();
+                else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
+                    forms << xml.readElementText();
+                else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+                    break;
+            }
+            if (forms.isEmpty())
+                forms << text;
             const QString where = context + QStringLiteral(": \"") + source + QStringLiteral("\"");
             if (!type.isEmpty())
                 faults << where + QStringLiteral(" is ") + type;
-            else if (translation.isEmpty())
-                faults << where + QStringLiteral(" has no translation");
-            else if (Placeholders(translation) != Placeholders(source))
-                faults << where + QStringLiteral(" loses or adds a placeholder");
-            else if (Mnemonics(translation) != Mnemonics(source))
-                faults << where + QStringLiteral(" loses or adds a keyboard mnemonic");
+            for (const QString& translation : std::as_const(forms)) {
+                if (!type.isEmpty())
+                    break;
+                if (translation.isEmpty())
+                    faults << where + QStringLiteral(" has no translation");
+                else if (Placeholders(translation) != Placeholders(source))
+                    faults << where + QStringLiteral(" loses or adds a placeholder");
+                else if (Mnemonics(translation) != Mnemonics(source))
+                    faults << where + QStringLiteral(" loses or adds a keyboard mnemonic");
+            }
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
