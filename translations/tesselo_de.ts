@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
 </context>
 <context>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Eigene Steine. Ein Linksklick nimmt einen Buchstaben in die Hand</translation>
+        <translation>Ihre Steine. Ein Linksklick nimmt einen Buchstaben in die Hand</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Hand, hält einen Buchstaben</translation>
+        <translation>Hand: hält einen Buchstaben</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>

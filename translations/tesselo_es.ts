@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Fichas para jugar. Clic izquierdo para tomar una letra en la mano</translation>
+        <translation>Sus fichas. Clic izquierdo para tomar una letra en la mano</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Mano, guarda una letra</translation>
+        <translation>Mano: guarda una letra</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Número de fichas que quedan por jugar</translation>
+        <translation>Muestra el número de fichas que quedan por jugar</translation>
     </message>
     <message>
         <source>Tiles Left</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Clear the board and start a new game</source>
-        <translation>Vaciar el tablero y empezar una partida nueva</translation>
+        <translation>Vaciar el tablero y empezar una nueva partida</translation>
     </message>
     <message>
         <source>New Game</source>

@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Main, garde une lettre</translation>
+        <translation>Main&#xa0;: garde une lettre</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>

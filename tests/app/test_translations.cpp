@@ -294,7 +294,7 @@ void TestTranslations::germanDesktopSpeaksGerman()
                                                   buttons << button->text();
                                               box.buttons().constLast()->click();
                                           }));
-    QCOMPARE(title, QStringLiteral("Bestätigen"));
+    QCOMPARE(title, QStringLiteral("Bestätigung"));
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 
     // Qt's own file dialog, with our name filters.
