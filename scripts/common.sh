@@ -32,6 +32,8 @@ TESSELO_TEST_PACKAGES=(
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool
     # the screen reader and the speech server the Orca test listens through
     orca speech-dispatcher
+    # the default voice, whose phonemes show how a letter in a sentence is said
+    espeak-ng
     # contrast under GTK's dark theme
     qt6-gtk-platformtheme
 )

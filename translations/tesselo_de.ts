@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
 </context>
 <context>
@@ -40,10 +40,12 @@
     </message>
     <message>
         <source>The game could not be opened from %1: %2</source>
-        <translation>Das Spiel konnte nicht aus %1 geladen werden: %2</translation>
+        <extracomment>%1: the file&apos;s path; %2: why, a sentence of its own: the system&apos;s reason or one of &quot;the file could not be opened&quot; and &quot;the file could not be read&quot;.</extracomment>
+        <translation>Das Spiel konnte nicht aus %1 geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The game was not saved to %1: %2</source>
+        <extracomment>%1: the file&apos;s path; %2: why, a sentence of its own: the system&apos;s reason or one of &quot;the file could not be created&quot;, &quot;not every byte could be written&quot; and &quot;the file could not be replaced&quot;.</extracomment>
         <translation>Das Spiel wurde nicht in %1 gespeichert: %2</translation>
     </message>
 </context>
@@ -51,23 +53,28 @@
     <name>SaveGameFile</name>
     <message>
         <source>the file could not be created</source>
-        <translation>die Datei konnte nicht angelegt werden</translation>
+        <extracomment>Why a save failed: follows &quot;The game was not saved to …: &quot; as a sentence of its own.</extracomment>
+        <translation>Die Datei konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>not every byte could be written</source>
-        <translation>nicht alle Bytes konnten geschrieben werden</translation>
+        <extracomment>Why a save failed: follows &quot;The game was not saved to …: &quot; as a sentence of its own.</extracomment>
+        <translation>Nicht alle Bytes konnten geschrieben werden</translation>
     </message>
     <message>
         <source>the file could not be replaced</source>
-        <translation>die Datei konnte nicht ersetzt werden</translation>
+        <extracomment>Why a save failed: follows &quot;The game was not saved to …: &quot; as a sentence of its own.</extracomment>
+        <translation>Die Datei konnte nicht ersetzt werden</translation>
     </message>
     <message>
         <source>the file could not be opened</source>
-        <translation>die Datei konnte nicht geöffnet werden</translation>
+        <extracomment>Why an open failed: follows &quot;The game could not be opened from …: &quot; as a sentence of its own.</extracomment>
+        <translation>Die Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation>die Datei konnte nicht gelesen werden</translation>
+        <extracomment>Why an open failed: follows &quot;The game could not be opened from …: &quot; as a sentence of its own.</extracomment>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -134,26 +141,9 @@
 <context>
     <name>TAnnouncer</name>
     <message>
-        <source>%1, %2</source>
-        <comment>the start of a list and its next item</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <comment>a list and its last item</comment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
         <source>Picked up %1.</source>
+        <extracomment>%1: the tile now in the hand, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop or a comma: keep %1 there.</extracomment>
         <translation>Aufgenommen: %1.</translation>
-    </message>
-    <message>
-        <source>Put %1 on the board, column %2, row %3.</source>
-        <translation>%1 auf das Spielbrett gelegt, Spalte %2, Zeile %3.</translation>
-    </message>
-    <message>
-        <source>Put %1 on the rack, column %2, row %3.</source>
-        <translation>%1 auf das Bänkchen gelegt, Spalte %2, Zeile %3.</translation>
     </message>
     <message>
         <source>Moved all the words up.</source>
@@ -172,24 +162,385 @@
         <translation>Alle Wörter nach rechts verschoben.</translation>
     </message>
     <message>
-        <source>No tiles drawn. Tiles left: %1. Score: %2.</source>
-        <translation>Keine Steine gezogen. Übrig: %1. Stand: %2.</translation>
+        <source>a</source>
+        <comment>the name of the letter a in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>a</translation>
     </message>
     <message>
-        <source>Drew %1. Tiles left: %2. Score: %3.</source>
-        <translation>Gezogen: %1. Übrig: %2. Stand: %3.</translation>
+        <source>b</source>
+        <comment>the name of the letter b in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>b</translation>
     </message>
     <message>
-        <source>New game. Dealt %1. Tiles left: %2.</source>
-        <translation>Neues Spiel. Ausgeteilt: %1. Übrig: %2.</translation>
+        <source>c</source>
+        <comment>the name of the letter c in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>c</translation>
     </message>
     <message>
-        <source>Game opened. Score: %1. Tiles left: %2.</source>
-        <translation>Spiel geöffnet. Stand: %1. Übrig: %2.</translation>
+        <source>d</source>
+        <comment>the name of the letter d in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>d</translation>
     </message>
     <message>
-        <source>Score: %1. Tiles left: %2.</source>
-        <translation>Stand: %1. Übrig: %2.</translation>
+        <source>e</source>
+        <comment>the name of the letter e in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <comment>the name of the letter f in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>the name of the letter g in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the name of the letter h in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <comment>the name of the letter i in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>j</source>
+        <comment>the name of the letter j in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <comment>the name of the letter k in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <comment>the name of the letter l in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the name of the letter m in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the name of the letter n in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <comment>the name of the letter o in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>the name of the letter p in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <comment>the name of the letter q in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <comment>the name of the letter r in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the name of the letter s in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the name of the letter t in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <comment>the name of the letter u in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <comment>the name of the letter v in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <comment>the name of the letter w in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>the name of the letter x in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the name of the letter y in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <comment>the name of the letter z in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter a</comment>
+        <extracomment>%1: the items before, %2: the name of the letter a.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter b</comment>
+        <extracomment>%1: the items before, %2: the name of the letter b.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter c</comment>
+        <extracomment>%1: the items before, %2: the name of the letter c.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter d</comment>
+        <extracomment>%1: the items before, %2: the name of the letter d.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter e</comment>
+        <extracomment>%1: the items before, %2: the name of the letter e.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter f</comment>
+        <extracomment>%1: the items before, %2: the name of the letter f.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter g</comment>
+        <extracomment>%1: the items before, %2: the name of the letter g.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter h</comment>
+        <extracomment>%1: the items before, %2: the name of the letter h.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter i</comment>
+        <extracomment>%1: the items before, %2: the name of the letter i.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter j</comment>
+        <extracomment>%1: the items before, %2: the name of the letter j.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter k</comment>
+        <extracomment>%1: the items before, %2: the name of the letter k.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter l</comment>
+        <extracomment>%1: the items before, %2: the name of the letter l.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter m</comment>
+        <extracomment>%1: the items before, %2: the name of the letter m.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter n</comment>
+        <extracomment>%1: the items before, %2: the name of the letter n.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter o</comment>
+        <extracomment>%1: the items before, %2: the name of the letter o.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter p</comment>
+        <extracomment>%1: the items before, %2: the name of the letter p.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter q</comment>
+        <extracomment>%1: the items before, %2: the name of the letter q.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter r</comment>
+        <extracomment>%1: the items before, %2: the name of the letter r.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter s</comment>
+        <extracomment>%1: the items before, %2: the name of the letter s.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter t</comment>
+        <extracomment>%1: the items before, %2: the name of the letter t.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter u</comment>
+        <extracomment>%1: the items before, %2: the name of the letter u.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter v</comment>
+        <extracomment>%1: the items before, %2: the name of the letter v.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter w</comment>
+        <extracomment>%1: the items before, %2: the name of the letter w.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter x</comment>
+        <extracomment>%1: the items before, %2: the name of the letter x.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter y</comment>
+        <extracomment>%1: the items before, %2: the name of the letter y.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter z</comment>
+        <extracomment>%1: the items before, %2: the name of the letter z.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the star</comment>
+        <extracomment>%1: the items before, %2: the star tile&apos;s name.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, any other tile</comment>
+        <extracomment>%1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a spoken list and its next item</comment>
+        <extracomment>A spoken list (%1) and its next item (%2), before its last.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiles left: %n.</source>
+        <comment>spoken</comment>
+        <extracomment>A sentence of its own: after &quot;Drew …&quot;, &quot;No tiles drawn.&quot; and &quot;Score: …&quot;, and after &quot;New game. Dealt …&quot;. n: how many tiles are left in the bag.</extracomment>
+        <translation>
+            <numerusform>Übrige Steine: %n.</numerusform>
+            <numerusform>Übrige Steine: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <comment>spoken</comment>
+        <extracomment>A sentence of its own: after &quot;Drew …&quot; and &quot;No tiles drawn.&quot; (then &quot;Tiles left: …&quot; comes before it), after &quot;Game opened.&quot; and alone before &quot;Tiles left: …&quot;. %1: the score.</extracomment>
+        <translation>Stand: %1.</translation>
+    </message>
+    <message>
+        <source>On the board, column %1, row %2, put down %3.</source>
+        <extracomment>%1, %2: where on the board, counted from 1; %3: the tile put down, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop: keep %3 last.</extracomment>
+        <translation>Abgelegt auf dem Spielbrett, Spalte %1, Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <source>On the rack, column %1, row %2, put down %3.</source>
+        <extracomment>%1, %2: where on the rack, counted from 1; %3: the tile put back, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop: keep %3 last.</extracomment>
+        <translation>Zurückgelegt auf das Bänkchen, Spalte %1, Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <source>No tiles drawn.</source>
+        <extracomment>The first sentence when Get Tiles found no empty slot; &quot;Tiles left: …&quot; and &quot;Score: …&quot; follow.</extracomment>
+        <translation>Keine Steine gezogen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drew %1.</source>
+        <extracomment>The first sentence after Get Tiles; &quot;Tiles left: …&quot; and &quot;Score: …&quot; follow. %1: the tiles drawn, a spoken list; n: how many.</extracomment>
+        <translation>
+            <numerusform>Gezogen: %1.</numerusform>
+            <numerusform>Gezogen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. Dealt %1.</source>
+        <extracomment>The first sentences of a new game; &quot;Tiles left: …&quot; follows. %1: the tiles dealt into the rack, a spoken list; n: how many.</extracomment>
+        <translation>
+            <numerusform>Neues Spiel. Ausgeteilt: %1.</numerusform>
+            <numerusform>Neues Spiel. Ausgeteilt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game opened.</source>
+        <extracomment>The first sentence after a saved game is opened; &quot;Score: …&quot; and &quot;Tiles left: …&quot; follow.</extracomment>
+        <translation>Spiel geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -414,7 +765,7 @@
     <name>TLogoAppForm</name>
     <message>
         <source>Playing board. Right click to place a letter from the temporary storage</source>
-        <translation>Spielbrett. Ein Rechtsklick legt den Buchstaben aus der Ablage hier ab</translation>
+        <translation>Spielbrett. Ein Rechtsklick legt den Buchstaben aus der Hand hier ab</translation>
     </message>
     <message>
         <source>Board</source>
@@ -422,7 +773,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Eigene Steine. Ein Linksklick nimmt einen Buchstaben in die Ablage</translation>
+        <translation>Ihre Steine. Ein Linksklick nimmt einen Buchstaben in die Hand</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -430,7 +781,7 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Ablage für einen Buchstaben</translation>
+        <translation>Hand: hält einen Buchstaben</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>
@@ -438,7 +789,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Klicken, um die Punkte neu zu zählen</translation>
+        <translation>Klicken, um den Stand neu zu berechnen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -446,7 +797,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Neue Steine zufällig ziehen und die Punkte neu zählen</translation>
+        <translation>Neue Steine zufällig ziehen und den Stand neu berechnen</translation>
     </message>
     <message>
         <source>Get Tiles</source>
@@ -462,7 +813,7 @@
     </message>
     <message>
         <source>Clear the board and start a new game</source>
-        <translation>Das Brett leeren und ein neues Spiel beginnen</translation>
+        <translation>Das Spielbrett leeren und ein neues Spiel beginnen</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -470,7 +821,7 @@
     </message>
     <message>
         <source>Move all the words up</source>
-        <translation>Alle Wörter nach oben schieben</translation>
+        <translation>Alle Wörter nach oben verschieben</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -478,7 +829,7 @@
     </message>
     <message>
         <source>Move all the words right</source>
-        <translation>Alle Wörter nach rechts schieben</translation>
+        <translation>Alle Wörter nach rechts verschieben</translation>
     </message>
     <message>
         <source>Move right</source>
@@ -486,7 +837,7 @@
     </message>
     <message>
         <source>Move all the words left</source>
-        <translation>Alle Wörter nach links schieben</translation>
+        <translation>Alle Wörter nach links verschieben</translation>
     </message>
     <message>
         <source>Move left</source>
@@ -494,7 +845,7 @@
     </message>
     <message>
         <source>Move all the words down</source>
-        <translation>Alle Wörter nach unten schieben</translation>
+        <translation>Alle Wörter nach unten verschieben</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -522,7 +873,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Speichern &amp;unter...</translation>
+        <translation>Speichern &amp;unter …</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -538,7 +889,7 @@
     </message>
     <message>
         <source>&amp;About Tesselo...</source>
-        <translation>Über &amp;Tesselo...</translation>
+        <translation>Über &amp;Tesselo</translation>
     </message>
     <message>
         <source>Tile in hand: %1</source>
@@ -550,27 +901,23 @@
     </message>
     <message>
         <source>Sorry, you can&apos;t move the words up because the top row is not empty.</source>
-        <translation>Die Wörter lassen sich leider nicht nach oben schieben, weil die oberste Zeile nicht leer ist.</translation>
+        <translation>Die Wörter lassen sich leider nicht nach oben verschieben, weil die oberste Zeile nicht leer ist.</translation>
     </message>
     <message>
         <source>Sorry, you can&apos;t move the words down because the bottom row is not empty.</source>
-        <translation>Die Wörter lassen sich leider nicht nach unten schieben, weil die unterste Zeile nicht leer ist.</translation>
+        <translation>Die Wörter lassen sich leider nicht nach unten verschieben, weil die unterste Zeile nicht leer ist.</translation>
     </message>
     <message>
         <source>Sorry, you can&apos;t move the words left because the left column is not empty.</source>
-        <translation>Die Wörter lassen sich leider nicht nach links schieben, weil die linke Spalte nicht leer ist.</translation>
+        <translation>Die Wörter lassen sich leider nicht nach links verschieben, weil die linke Spalte nicht leer ist.</translation>
     </message>
     <message>
         <source>Sorry, you can&apos;t move the words right because the right column is not empty.</source>
-        <translation>Die Wörter lassen sich leider nicht nach rechts schieben, weil die rechte Spalte nicht leer ist.</translation>
+        <translation>Die Wörter lassen sich leider nicht nach rechts verschieben, weil die rechte Spalte nicht leer ist.</translation>
     </message>
     <message>
         <source>The printer could not be started: nothing was printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden: Es wurde nichts gedruckt.</translation>
-    </message>
-    <message>
-        <source>A letter-tile game. Tab goes through the board, New Game, the tile in hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
-        <translation>Ein Buchstabenspiel. Die Tabulatortaste geht durch Spielbrett, Neues Spiel, den Stein in der Hand, das Bänkchen und Ziehen. Auf dem Spielbrett oder dem Bänkchen: Pfeiltasten bewegen, Leertaste nimmt auf, Eingabetaste legt ab. Strg+Pfeiltasten verschieben alle Wörter. Strg+N: neues Spiel. Strg+R: Stand und übrige Steine.</translation>
     </message>
     <message>
         <source>16 columns by 16 rows. The arrow keys, Home, End, Page Up and Page Down move the current square; Space picks up the tile there, Enter puts the tile in hand down there. Ctrl with an arrow key moves all the words.</source>
@@ -582,7 +929,7 @@
     </message>
     <message>
         <source>Holds one tile. Space on the rack or the board picks a tile up into it, Enter puts it down.</source>
-        <translation>Hält einen Stein. Die Leertaste auf dem Bänkchen oder dem Spielbrett nimmt einen Stein hierher auf, die Eingabetaste legt ihn ab.</translation>
+        <translation>Hält einen Stein. Die Leertaste auf dem Bänkchen oder dem Spielbrett nimmt einen Stein in die Hand auf, die Eingabetaste legt ihn ab.</translation>
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
@@ -598,7 +945,17 @@
     </message>
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
-        <translation>Die Leertaste, oder überall Strg+N, fragt, ob ein neues Spiel beginnen soll.</translation>
+        <translation>Die Leertaste (oder überall Strg+N) fragt, ob ein neues Spiel beginnen soll.</translation>
+    </message>
+    <message>
+        <source>A letter-tile game. Tab goes through the board, New Game, the hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
+        <translation>Ein Buchstabenspiel. Die Tabulatortaste geht durch Spielbrett, Neues Spiel, die Hand, das Bänkchen und Ziehen. Auf dem Spielbrett oder dem Bänkchen: Pfeiltasten bewegen, Leertaste nimmt auf, Eingabetaste legt ab. Strg+Pfeiltasten verschieben alle Wörter. Strg+N: neues Spiel. Strg+R: Stand und übrige Steine.</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <comment>the button&apos;s name for a screen reader</comment>
+        <extracomment>The full term, where the caption had to be shortened to fit the button.</extracomment>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>

@@ -40,10 +40,12 @@
     </message>
     <message>
         <source>The game could not be opened from %1: %2</source>
+        <extracomment>%1: the file&apos;s path; %2: why, a sentence of its own: the system&apos;s reason or one of &quot;the file could not be opened&quot; and &quot;the file could not be read&quot;.</extracomment>
         <translation>La partie n’a pas pu être ouverte depuis %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The game was not saved to %1: %2</source>
+        <extracomment>%1: the file&apos;s path; %2: why, a sentence of its own: the system&apos;s reason or one of &quot;the file could not be created&quot;, &quot;not every byte could be written&quot; and &quot;the file could not be replaced&quot;.</extracomment>
         <translation>La partie n’a pas été enregistrée dans %1&#xa0;: %2</translation>
     </message>
 </context>
@@ -51,22 +53,27 @@
     <name>SaveGameFile</name>
     <message>
         <source>the file could not be created</source>
+        <extracomment>Why a save failed: follows &quot;The game was not saved to …: &quot; as a sentence of its own.</extracomment>
         <translation>le fichier n’a pas pu être créé</translation>
     </message>
     <message>
         <source>not every byte could be written</source>
-        <translation>tous les octets n’ont pas pu être écrits</translation>
+        <extracomment>Why a save failed: follows &quot;The game was not saved to …: &quot; as a sentence of its own.</extracomment>
+        <translation>certains octets n’ont pas pu être écrits</translation>
     </message>
     <message>
         <source>the file could not be replaced</source>
+        <extracomment>Why a save failed: follows &quot;The game was not saved to …: &quot; as a sentence of its own.</extracomment>
         <translation>le fichier n’a pas pu être remplacé</translation>
     </message>
     <message>
         <source>the file could not be opened</source>
+        <extracomment>Why an open failed: follows &quot;The game could not be opened from …: &quot; as a sentence of its own.</extracomment>
         <translation>le fichier n’a pas pu être ouvert</translation>
     </message>
     <message>
         <source>the file could not be read</source>
+        <extracomment>Why an open failed: follows &quot;The game could not be opened from …: &quot; as a sentence of its own.</extracomment>
         <translation>le fichier n’a pas pu être lu</translation>
     </message>
 </context>
@@ -134,26 +141,9 @@
 <context>
     <name>TAnnouncer</name>
     <message>
-        <source>%1, %2</source>
-        <comment>the start of a list and its next item</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <comment>a list and its last item</comment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
         <source>Picked up %1.</source>
-        <translation>Prise&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Put %1 on the board, column %2, row %3.</source>
-        <translation>%1 posée sur le plateau, colonne %2, ligne %3.</translation>
-    </message>
-    <message>
-        <source>Put %1 on the rack, column %2, row %3.</source>
-        <translation>%1 posée sur le chevalet, colonne %2, ligne %3.</translation>
+        <extracomment>%1: the tile now in the hand, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop or a comma: keep %1 there.</extracomment>
+        <translation>Lettre prise&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Moved all the words up.</source>
@@ -172,24 +162,385 @@
         <translation>Tous les mots déplacés vers la droite.</translation>
     </message>
     <message>
-        <source>No tiles drawn. Tiles left: %1. Score: %2.</source>
-        <translation>Aucune lettre piochée. Lettres à jouer&#xa0;: %1. Score&#xa0;: %2.</translation>
+        <source>a</source>
+        <comment>the name of the letter a in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>a</translation>
     </message>
     <message>
-        <source>Drew %1. Tiles left: %2. Score: %3.</source>
-        <translation>Piochées&#xa0;: %1. Lettres à jouer&#xa0;: %2. Score&#xa0;: %3.</translation>
+        <source>b</source>
+        <comment>the name of the letter b in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>b</translation>
     </message>
     <message>
-        <source>New game. Dealt %1. Tiles left: %2.</source>
-        <translation>Nouveau jeu. Distribuées&#xa0;: %1. Lettres à jouer&#xa0;: %2.</translation>
+        <source>c</source>
+        <comment>the name of the letter c in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>c</translation>
     </message>
     <message>
-        <source>Game opened. Score: %1. Tiles left: %2.</source>
-        <translation>Partie ouverte. Score&#xa0;: %1. Lettres à jouer&#xa0;: %2.</translation>
+        <source>d</source>
+        <comment>the name of the letter d in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>d</translation>
     </message>
     <message>
-        <source>Score: %1. Tiles left: %2.</source>
-        <translation>Score&#xa0;: %1. Lettres à jouer&#xa0;: %2.</translation>
+        <source>e</source>
+        <comment>the name of the letter e in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <comment>the name of the letter f in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>the name of the letter g in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>the name of the letter h in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <comment>the name of the letter i in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>j</source>
+        <comment>the name of the letter j in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <comment>the name of the letter k in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <comment>the name of the letter l in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>the name of the letter m in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>the name of the letter n in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <comment>the name of the letter o in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>the name of the letter p in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <comment>the name of the letter q in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <comment>the name of the letter r in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>the name of the letter s in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the name of the letter t in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <comment>the name of the letter u in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <comment>the name of the letter v in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <comment>the name of the letter w in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>the name of the letter x in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the name of the letter y in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>i grec</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <comment>the name of the letter z in a spoken sentence</comment>
+        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter a</comment>
+        <extracomment>%1: the items before, %2: the name of the letter a.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter b</comment>
+        <extracomment>%1: the items before, %2: the name of the letter b.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter c</comment>
+        <extracomment>%1: the items before, %2: the name of the letter c.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter d</comment>
+        <extracomment>%1: the items before, %2: the name of the letter d.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter e</comment>
+        <extracomment>%1: the items before, %2: the name of the letter e.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter f</comment>
+        <extracomment>%1: the items before, %2: the name of the letter f.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter g</comment>
+        <extracomment>%1: the items before, %2: the name of the letter g.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter h</comment>
+        <extracomment>%1: the items before, %2: the name of the letter h.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter i</comment>
+        <extracomment>%1: the items before, %2: the name of the letter i.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter j</comment>
+        <extracomment>%1: the items before, %2: the name of the letter j.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter k</comment>
+        <extracomment>%1: the items before, %2: the name of the letter k.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter l</comment>
+        <extracomment>%1: the items before, %2: the name of the letter l.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter m</comment>
+        <extracomment>%1: the items before, %2: the name of the letter m.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter n</comment>
+        <extracomment>%1: the items before, %2: the name of the letter n.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter o</comment>
+        <extracomment>%1: the items before, %2: the name of the letter o.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter p</comment>
+        <extracomment>%1: the items before, %2: the name of the letter p.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter q</comment>
+        <extracomment>%1: the items before, %2: the name of the letter q.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter r</comment>
+        <extracomment>%1: the items before, %2: the name of the letter r.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter s</comment>
+        <extracomment>%1: the items before, %2: the name of the letter s.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter t</comment>
+        <extracomment>%1: the items before, %2: the name of the letter t.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter u</comment>
+        <extracomment>%1: the items before, %2: the name of the letter u.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter v</comment>
+        <extracomment>%1: the items before, %2: the name of the letter v.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter w</comment>
+        <extracomment>%1: the items before, %2: the name of the letter w.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter x</comment>
+        <extracomment>%1: the items before, %2: the name of the letter x.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter y</comment>
+        <extracomment>%1: the items before, %2: the name of the letter y.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the letter z</comment>
+        <extracomment>%1: the items before, %2: the name of the letter z.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, the star</comment>
+        <extracomment>%1: the items before, %2: the star tile&apos;s name.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, any other tile</comment>
+        <extracomment>%1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a spoken list and its next item</comment>
+        <extracomment>A spoken list (%1) and its next item (%2), before its last.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiles left: %n.</source>
+        <comment>spoken</comment>
+        <extracomment>A sentence of its own: after &quot;Drew …&quot;, &quot;No tiles drawn.&quot; and &quot;Score: …&quot;, and after &quot;New game. Dealt …&quot;. n: how many tiles are left in the bag.</extracomment>
+        <translation>
+            <numerusform>Lettres à jouer&#xa0;: %n.</numerusform>
+            <numerusform>Lettres à jouer&#xa0;: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Score: %1.</source>
+        <comment>spoken</comment>
+        <extracomment>A sentence of its own: after &quot;Drew …&quot; and &quot;No tiles drawn.&quot; (then &quot;Tiles left: …&quot; comes before it), after &quot;Game opened.&quot; and alone before &quot;Tiles left: …&quot;. %1: the score.</extracomment>
+        <translation>Score&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>On the board, column %1, row %2, put down %3.</source>
+        <extracomment>%1, %2: where on the board, counted from 1; %3: the tile put down, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop: keep %3 last.</extracomment>
+        <translation>Lettre posée sur le plateau, colonne %1, ligne %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>On the rack, column %1, row %2, put down %3.</source>
+        <extracomment>%1, %2: where on the rack, counted from 1; %3: the tile put back, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop: keep %3 last.</extracomment>
+        <translation>Lettre reposée sur le chevalet, colonne %1, ligne %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>No tiles drawn.</source>
+        <extracomment>The first sentence when Get Tiles found no empty slot; &quot;Tiles left: …&quot; and &quot;Score: …&quot; follow.</extracomment>
+        <translation>Aucune lettre piochée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drew %1.</source>
+        <extracomment>The first sentence after Get Tiles; &quot;Tiles left: …&quot; and &quot;Score: …&quot; follow. %1: the tiles drawn, a spoken list; n: how many.</extracomment>
+        <translation>
+            <numerusform>Lettre piochée&#xa0;: %1.</numerusform>
+            <numerusform>Lettres piochées&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. Dealt %1.</source>
+        <extracomment>The first sentences of a new game; &quot;Tiles left: …&quot; follows. %1: the tiles dealt into the rack, a spoken list; n: how many.</extracomment>
+        <translation>
+            <numerusform>Nouvelle partie. Lettre distribuée&#xa0;: %1.</numerusform>
+            <numerusform>Nouvelle partie. Lettres distribuées&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game opened.</source>
+        <extracomment>The first sentence after a saved game is opened; &quot;Score: …&quot; and &quot;Tiles left: …&quot; follow.</extracomment>
+        <translation>Partie ouverte.</translation>
     </message>
 </context>
 <context>
@@ -414,7 +765,7 @@
     <name>TLogoAppForm</name>
     <message>
         <source>Playing board. Right click to place a letter from the temporary storage</source>
-        <translation>Plateau de jeu. Clic droit pour y poser la lettre en attente</translation>
+        <translation>Plateau de jeu. Clic droit pour y poser la lettre en main</translation>
     </message>
     <message>
         <source>Board</source>
@@ -422,7 +773,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Lettres en main. Clic gauche pour mettre une lettre en attente</translation>
+        <translation>Vos lettres. Clic gauche pour prendre une lettre en main</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -430,11 +781,11 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Lettre en attente</translation>
+        <translation>Main&#xa0;: garde une lettre</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>
-        <translation>Lettre en attente&#xa0;: aucune</translation>
+        <translation>Lettre en main&#xa0;: aucune</translation>
     </message>
     <message>
         <source>Click to recalculate the score</source>
@@ -454,7 +805,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Nombre de lettres qui restent à jouer</translation>
+        <translation>Affiche le nombre de lettres qui restent à jouer</translation>
     </message>
     <message>
         <source>Tiles Left</source>
@@ -466,7 +817,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nouveau jeu</translation>
+        <translation>Nouv. partie</translation>
     </message>
     <message>
         <source>Move all the words up</source>
@@ -522,7 +873,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Enregistrer &amp;sous...</translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -538,11 +889,11 @@
     </message>
     <message>
         <source>&amp;About Tesselo...</source>
-        <translation>À &amp;propos de Tesselo...</translation>
+        <translation>À &amp;propos de Tesselo</translation>
     </message>
     <message>
         <source>Tile in hand: %1</source>
-        <translation>Lettre en attente&#xa0;: %1</translation>
+        <translation>Lettre en main&#xa0;: %1</translation>
     </message>
     <message>
         <source>Are you sure?</source>
@@ -569,20 +920,16 @@
         <translation>L’imprimante n’a pas pu être démarrée&#xa0;: rien n’a été imprimé.</translation>
     </message>
     <message>
-        <source>A letter-tile game. Tab goes through the board, New Game, the tile in hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
-        <translation>Un jeu de lettres. Tab parcourt le plateau, Nouveau jeu, la lettre en attente, le chevalet et Piocher. Sur le plateau ou le chevalet&#xa0;: les flèches déplacent, Espace prend, Entrée pose. Ctrl+flèches déplacent tous les mots. Ctrl+N&#xa0;: nouveau jeu. Ctrl+R&#xa0;: le score et les lettres à jouer.</translation>
-    </message>
-    <message>
         <source>16 columns by 16 rows. The arrow keys, Home, End, Page Up and Page Down move the current square; Space picks up the tile there, Enter puts the tile in hand down there. Ctrl with an arrow key moves all the words.</source>
-        <translation>16 colonnes sur 16 lignes. Les flèches, Début, Fin, Page précédente et Page suivante déplacent la case courante&#xa0;; Espace y prend la lettre, Entrée y pose la lettre en attente. Ctrl avec une flèche déplace tous les mots.</translation>
+        <translation>16 colonnes sur 16 lignes. Les flèches, Début, Fin, Page précédente et Page suivante déplacent la case courante&#xa0;; Espace y prend la lettre, Entrée y pose la lettre en main. Ctrl avec une flèche déplace tous les mots.</translation>
     </message>
     <message>
         <source>Your tiles, 2 columns by 6 rows. The arrow keys move the current slot; Space picks up the tile there, Enter puts the tile in hand back there.</source>
-        <translation>Vos lettres, 2 colonnes sur 6 lignes. Les flèches déplacent l’emplacement courant&#xa0;; Espace y prend la lettre, Entrée y repose la lettre en attente.</translation>
+        <translation>Vos lettres, 2 colonnes sur 6 lignes. Les flèches déplacent l’emplacement courant&#xa0;; Espace y prend la lettre, Entrée y repose la lettre en main.</translation>
     </message>
     <message>
         <source>Holds one tile. Space on the rack or the board picks a tile up into it, Enter puts it down.</source>
-        <translation>Contient une lettre. Espace sur le chevalet ou le plateau y prend une lettre, Entrée la pose.</translation>
+        <translation>Contient une lettre. Espace sur le chevalet ou le plateau y met la lettre prise, Entrée la pose.</translation>
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
@@ -590,7 +937,7 @@
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
-        <translation>Espace pioche des lettres dans les emplacements vides du chevalet et recompte le score.</translation>
+        <translation>Espace pioche des lettres pour remplir les emplacements vides du chevalet et recompte le score.</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
@@ -598,7 +945,17 @@
     </message>
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
-        <translation>Espace, ou Ctrl+N n’importe où, demande s’il faut commencer un nouveau jeu.</translation>
+        <translation>Espace, ou Ctrl+N n’importe où, demande s’il faut commencer une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>A letter-tile game. Tab goes through the board, New Game, the hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
+        <translation>Un jeu de lettres. Tab parcourt le plateau, Nouvelle partie, la main, le chevalet et Piocher. Sur le plateau ou le chevalet&#xa0;: les flèches déplacent, Espace prend, Entrée pose. Ctrl+flèches déplacent tous les mots. Ctrl+N&#xa0;: nouvelle partie. Ctrl+R&#xa0;: le score et les lettres à jouer.</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <comment>the button&apos;s name for a screen reader</comment>
+        <extracomment>The full term, where the caption had to be shortened to fit the button.</extracomment>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>

@@ -21,20 +21,179 @@ QString ToText(const std::string& text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString TileName(const CellText& tile) { return SpokenTileName(ToText(tile)); }
+struct Message {
+    const char* source;
+    const char* comment;
+};
 
-// "a", "a and b", "a, b and c": the list as a sentence says it.
-QString SpokenList(const QStringList& names)
+// A letter said alone in the middle of a clause can come out as a word: the
+// English article "a", the Spanish conjunction "y", the French pronoun "y".
+// So every sentence a screen reader speaks gives a letter by its name, from
+// this table, written once per language in its catalogue; the cells and the
+// hand keep the letter itself, which a braille display shows.
+constexpr Message LetterNames[26] = {
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "a", "the name of the letter a in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "b", "the name of the letter b in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "c", "the name of the letter c in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "d", "the name of the letter d in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "e", "the name of the letter e in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "f", "the name of the letter f in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "g", "the name of the letter g in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "h", "the name of the letter h in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "i", "the name of the letter i in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "j", "the name of the letter j in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "k", "the name of the letter k in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "l", "the name of the letter l in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "m", "the name of the letter m in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "n", "the name of the letter n in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "o", "the name of the letter o in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "p", "the name of the letter p in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "q", "the name of the letter q in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "r", "the name of the letter r in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "s", "the name of the letter s in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "t", "the name of the letter t in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "u", "the name of the letter u in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "v", "the name of the letter v in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "w", "the name of the letter w in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "x", "the name of the letter x in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "y", "the name of the letter y in a spoken sentence"),
+    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
+    QT_TRANSLATE_NOOP3("TAnnouncer", "z", "the name of the letter z in a spoken sentence"),
+};
+
+// How a spoken list joins its last item, by that item: Spanish says "y" but
+// "e" before a word that starts with the sound i.
+constexpr Message LastJoins[26] = {
+    //: %1: the items before, %2: the name of the letter a.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter a"),
+    //: %1: the items before, %2: the name of the letter b.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter b"),
+    //: %1: the items before, %2: the name of the letter c.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter c"),
+    //: %1: the items before, %2: the name of the letter d.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter d"),
+    //: %1: the items before, %2: the name of the letter e.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter e"),
+    //: %1: the items before, %2: the name of the letter f.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter f"),
+    //: %1: the items before, %2: the name of the letter g.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter g"),
+    //: %1: the items before, %2: the name of the letter h.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter h"),
+    //: %1: the items before, %2: the name of the letter i.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter i"),
+    //: %1: the items before, %2: the name of the letter j.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter j"),
+    //: %1: the items before, %2: the name of the letter k.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter k"),
+    //: %1: the items before, %2: the name of the letter l.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter l"),
+    //: %1: the items before, %2: the name of the letter m.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter m"),
+    //: %1: the items before, %2: the name of the letter n.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter n"),
+    //: %1: the items before, %2: the name of the letter o.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter o"),
+    //: %1: the items before, %2: the name of the letter p.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter p"),
+    //: %1: the items before, %2: the name of the letter q.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter q"),
+    //: %1: the items before, %2: the name of the letter r.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter r"),
+    //: %1: the items before, %2: the name of the letter s.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter s"),
+    //: %1: the items before, %2: the name of the letter t.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter t"),
+    //: %1: the items before, %2: the name of the letter u.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter u"),
+    //: %1: the items before, %2: the name of the letter v.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter v"),
+    //: %1: the items before, %2: the name of the letter w.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter w"),
+    //: %1: the items before, %2: the name of the letter x.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter x"),
+    //: %1: the items before, %2: the name of the letter y.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter y"),
+    //: %1: the items before, %2: the name of the letter z.
+    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter z"),
+};
+
+//: %1: the items before, %2: the star tile's name.
+constexpr Message StarJoin = QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the star");
+//: %1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).
+constexpr Message OtherJoin = QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, any other tile");
+
+QString Translated(const Message& message)
 {
-    if (names.isEmpty())
+    return QCoreApplication::translate("TAnnouncer", message.source, message.comment);
+}
+
+// The letter of a tile's text, 'a' to 'z'; 0 for anything else.
+char LetterOf(const QString& text)
+{
+    const QString shown = ShownTileText(text).trimmed();
+    if (shown.size() == 1 && shown[0] >= u'a' && shown[0] <= u'z')
+        return static_cast<char>(shown[0].unicode());
+    return 0;
+}
+
+}  // namespace
+
+QString TAnnouncer::SpokenName(const QString& tile)
+{
+    if (const char letter = LetterOf(tile))
+        return Translated(LetterNames[letter - 'a']);
+    return SpokenTileName(tile);
+}
+
+QString TAnnouncer::SpokenList(const QStringList& tiles)
+{
+    if (tiles.isEmpty())
         return {};
-    QString list = names.first();
-    for (qsizetype i = 1; i + 1 < names.size(); ++i)
-        list = TAnnouncer::tr("%1, %2", "the start of a list and its next item").arg(list, names[i]);
-    if (names.size() > 1)
-        list = TAnnouncer::tr("%1 and %2", "a list and its last item").arg(list, names.last());
+    QString list = SpokenName(tiles.first());
+    for (qsizetype i = 1; i + 1 < tiles.size(); ++i) {
+        //: A spoken list (%1) and its next item (%2), before its last.
+        list = tr("%1, %2", "a spoken list and its next item").arg(list, SpokenName(tiles[i]));
+    }
+    if (tiles.size() > 1) {
+        const QString& last = tiles.last();
+        const char letter = LetterOf(last);
+        const Message& join = letter ? LastJoins[letter - 'a']
+                              : ShownTileText(last).trimmed() == QLatin1String("*") ? StarJoin
+                                                                                     : OtherJoin;
+        list = Translated(join).arg(list, SpokenName(last));
+    }
     return list;
 }
+
+namespace {
+
+QString TileName(const CellText& tile) { return TAnnouncer::SpokenName(ToText(tile)); }
 
 // A rack slot's place in TAnnouncer::Before::rack, as the state stores it.
 int RackIndex(int column, int row) { return column * TGameState::RackRows + row; }
@@ -42,17 +201,19 @@ int RackIndex(int column, int row) { return column * TGameState::RackRows + row;
 // The working slots' tiles, row by row as a screen reader reads the rack, that
 // pass the filter.
 template <typename Filter>
-QString RackTiles(const TGameState& game, Filter keep)
+QStringList RackTiles(const TGameState& game, Filter keep)
 {
-    QStringList names;
+    QStringList tiles;
     for (int r = 0; r < TGameState::WorkingRows; ++r) {
         for (int c = 0; c < TGameState::RackColumns; ++c) {
             if (keep(c, r))
-                names.append(TileName(game.RackCell(c, r)));
+                tiles.append(ToText(game.RackCell(c, r)));
         }
     }
-    return SpokenList(names);
+    return tiles;
 }
+
+int Count(const QStringList& list) { return static_cast<int>(list.size()); }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // How many notifications stay registered after they were sent.
@@ -126,42 +287,64 @@ TAnnouncer::Before TAnnouncer::Remember(const TGameState& game)
 
 QString TAnnouncer::Sentence(const TPlay& play, const Before& before, const TGameState& after)
 {
-    const QString score = ToText(after.ScoreText);
-    const QString tilesLeft = ToText(after.TilesLeftText);
+    // The sentences that say the score and the tiles left after what a play did.
+    //: A sentence of its own: after "Drew …", "No tiles drawn." and "Score: …", and after
+    //: "New game. Dealt …". n: how many tiles are left in the bag.
+    const QString tilesLeft = tr("Tiles left: %n.", "spoken", ToText(after.TilesLeftText).toInt());
+    //: A sentence of its own: after "Drew …" and "No tiles drawn." (then "Tiles left: …" comes
+    //: before it), after "Game opened." and alone before "Tiles left: …". %1: the score.
+    const QString score = tr("Score: %1.", "spoken").arg(ToText(after.ScoreText));
+    const auto sentences = [](const QStringList& parts) { return parts.join(QLatin1Char(' ')); };
     switch (play.kind) {
     case TPlay::Nothing: break;
     case TPlay::BoardPress:
     case TPlay::RackPress: {
         const bool wasEmpty = IsBlank(before.hand);
-        if (wasEmpty && !IsBlank(after.MovingTile))
+        if (wasEmpty && !IsBlank(after.MovingTile)) {
+            //: %1: the tile now in the hand, a letter's name or the star. A voice says a lone
+            //: letter as a letter before a full stop or a comma: keep %1 there.
             return tr("Picked up %1.").arg(TileName(after.MovingTile));
+        }
         if (wasEmpty || !IsBlank(after.MovingTile))
             return {};
         // Columns and rows as the player counts them, from 1.
         const QString column = QString::number(play.column + 1);
         const QString row = QString::number(play.row + 1);
-        if (play.kind == TPlay::BoardPress)
-            return tr("Put %1 on the board, column %2, row %3.").arg(TileName(before.hand), column, row);
-        return tr("Put %1 on the rack, column %2, row %3.").arg(TileName(before.hand), column, row);
+        if (play.kind == TPlay::BoardPress) {
+            //: %1, %2: where on the board, counted from 1; %3: the tile put down, a letter's name
+            //: or the star. A voice says a lone letter as a letter before a full stop: keep %3 last.
+            return tr("On the board, column %1, row %2, put down %3.").arg(column, row, TileName(before.hand));
+        }
+        //: %1, %2: where on the rack, counted from 1; %3: the tile put back, a letter's name
+        //: or the star. A voice says a lone letter as a letter before a full stop: keep %3 last.
+        return tr("On the rack, column %1, row %2, put down %3.").arg(column, row, TileName(before.hand));
     }
     case TPlay::ShiftUp: return tr("Moved all the words up.");
     case TPlay::ShiftDown: return tr("Moved all the words down.");
     case TPlay::ShiftLeft: return tr("Moved all the words left.");
     case TPlay::ShiftRight: return tr("Moved all the words right.");
     case TPlay::DrawTiles: {
-        const QString drawn = RackTiles(after, [&](int c, int r) {
+        const QStringList drawn = RackTiles(after, [&](int c, int r) {
             return after.RackCell(c, r) != before.rack[static_cast<std::size_t>(RackIndex(c, r))];
         });
-        if (drawn.isEmpty())
-            return tr("No tiles drawn. Tiles left: %1. Score: %2.").arg(tilesLeft, score);
-        return tr("Drew %1. Tiles left: %2. Score: %3.").arg(drawn, tilesLeft, score);
+        if (drawn.isEmpty()) {
+            //: The first sentence when Get Tiles found no empty slot; "Tiles left: …" and
+            //: "Score: …" follow.
+            return sentences({tr("No tiles drawn."), tilesLeft, score});
+        }
+        //: The first sentence after Get Tiles; "Tiles left: …" and "Score: …" follow.
+        //: %1: the tiles drawn, a spoken list; n: how many.
+        return sentences({tr("Drew %1.", "", Count(drawn)).arg(SpokenList(drawn)), tilesLeft, score});
     }
     case TPlay::NewGame: {
-        const QString dealt = RackTiles(after, [&](int c, int r) { return !IsBlank(after.RackCell(c, r)); });
-        return tr("New game. Dealt %1. Tiles left: %2.").arg(dealt, tilesLeft);
+        const QStringList dealt = RackTiles(after, [&](int c, int r) { return !IsBlank(after.RackCell(c, r)); });
+        //: The first sentences of a new game; "Tiles left: …" follows.
+        //: %1: the tiles dealt into the rack, a spoken list; n: how many.
+        return sentences({tr("New game. Dealt %1.", "", Count(dealt)).arg(SpokenList(dealt)), tilesLeft});
     }
-    case TPlay::OpenGame: return tr("Game opened. Score: %1. Tiles left: %2.").arg(score, tilesLeft);
-    case TPlay::Recount: return tr("Score: %1. Tiles left: %2.").arg(score, tilesLeft);
+    //: The first sentence after a saved game is opened; "Score: …" and "Tiles left: …" follow.
+    case TPlay::OpenGame: return sentences({tr("Game opened."), score, tilesLeft});
+    case TPlay::Recount: return sentences({score, tilesLeft});
     }
     return {};
 }

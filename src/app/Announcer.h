@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -76,6 +77,12 @@ public:
     // The sentence for play, which turned before into after; empty when the
     // play changed nothing worth saying (a press that moved no tile).
     static QString Sentence(const TPlay& play, const Before& before, const TGameState& after);
+
+    // What a sentence says for a tile's text: a letter by its name in the
+    // player's language, the star and a blank by their names.
+    static QString SpokenName(const QString& tile);
+    // The tiles' names as the player's language lists them ("a, b, and c").
+    static QString SpokenList(const QStringList& tiles);
 
     // Builds the sentence and sends it, while an assistive technology listens.
     void Announce(const TPlay& play, const Before& before, const TGameState& after);

@@ -96,6 +96,8 @@ bool OpenSavedGame(TPlayerQuestions& player, TGameState& game)
     const TFileResult result = LoadGameFile(game, *path);
     if (!result.Ok) {
         // Both placeholders are filled in one pass, so a path holding "%2" stays as it is.
+        //: %1: the file's path; %2: why, a sentence of its own: the system's reason or one of
+        //: "the file could not be opened" and "the file could not be read".
         player.Tell(FileCommands::tr("The game could not be opened from %1: %2").arg(*path, result.Error));
         return false;
     }
@@ -115,5 +117,7 @@ void SaveGameAs(TPlayerQuestions& player, const TGameState& game)
         return;
     const TFileResult result = SaveGameFile(game, *path);
     if (!result.Ok)
+        //: %1: the file's path; %2: why, a sentence of its own: the system's reason or one of
+        //: "the file could not be created", "not every byte could be written" and "the file could not be replaced".
         player.Tell(FileCommands::tr("The game was not saved to %1: %2").arg(*path, result.Error));
 }

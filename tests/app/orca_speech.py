@@ -196,9 +196,9 @@ def play(speech, env, game, program_log):
     said_after([], r"Board", "the board when the window takes the focus", focus_window)
 
     said_after(["ctrl+n"], r"Are you sure\?", "the question")
-    dealt = said_after(["Return"], r"New game\. Dealt ([a-z], ){8}[a-z] and [a-z]\. Tiles left: 88\.",
+    dealt = said_after(["Return"], r"New game\. Dealt ([a-z], ){9}and [a-z]\. Tiles left: 88\.",
                        "the letters dealt and 88 tiles left")
-    letters = re.search(r"Dealt ((?:[a-z], ){8}[a-z]) and ([a-z])", dealt)
+    letters = re.search(r"Dealt ((?:[a-z], ){8}[a-z]), and ([a-z])", dealt)
     if not letters:
         raise Failure(f"the letters dealt were not read as a list: \"{dealt}\"")
     first = letters.group(1).split(", ")[0]
@@ -223,7 +223,7 @@ def play(speech, env, game, program_log):
         said = said_after(["Down" if row == 3 else "Up"], rf"\brow {row}\b", f"the cell and its row, {row}")
         if said.count("empty") != 1:
             raise Failure(f"Up or Down read more than the cell: \"{said}\"")
-    said_after(["Return"], rf"Put {first} on the board, column 3, row 3\.", "where the letter went")
+    said_after(["Return"], rf"On the board, column 3, row 3, put down {first}\.", "where the letter went")
     said_after(["ctrl+Left"], r"Moved all the words left\.", "the words shifted")
     said_after(["Tab", "Tab", "Tab", "Tab"], r"Get Tiles", "the Get Tiles button")
     said_after(["space"], r"Drew [a-z]\. Tiles left: 87\. Score: 0\.", "the letter drawn, the tiles left and the score")

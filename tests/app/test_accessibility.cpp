@@ -712,13 +712,13 @@ void TestAccessibility::eachPlayIsAnnouncedOnce_data()
         << QList<QPoint>{{4, 6}} << none << "Picked up w.";
     QTest::newRow("Return puts down on the board, counted from 1")
         << "key" << "GameBoard" << QPoint(7, 8) << int(Qt::Key_Return) << plain << QByteArray("q") << none << none
-        << "Put q on the board, column 8, row 9.";
+        << "On the board, column 8, row 9, put down q.";
     QTest::newRow("Return puts down in the last square")
         << "key" << "GameBoard" << QPoint(15, 15) << int(Qt::Key_Return) << plain << QByteArray("*") << none
-        << none << "Put star on the board, column 16, row 16.";
+        << none << "On the board, column 16, row 16, put down star.";
     QTest::newRow("Enter puts back on the rack")
         << "key" << "Rack" << QPoint(1, 3) << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-        << QByteArray("z") << none << QList<QPoint>{{1, 3}} << "Put z on the rack, column 2, row 4.";
+        << QByteArray("z") << none << QList<QPoint>{{1, 3}} << "On the rack, column 2, row 4, put down z.";
     QTest::newRow("Space with a full hand says nothing")
         << "key" << "Rack" << QPoint(0, 0) << int(Qt::Key_Space) << plain << QByteArray("q") << none << none << "";
     QTest::newRow("Return on a taken square says nothing")
@@ -741,7 +741,7 @@ void TestAccessibility::eachPlayIsAnnouncedOnce_data()
         << QList<QPoint>{{9, 0}} << none << "";
     QTest::newRow("Get Tiles says the letters drawn, row by row")
         << "click" << "BitBtn1" << QPoint() << 0 << plain << QByteArray(" ") << QList<QPoint>{{3, 3}, {3, 4}}
-        << QList<QPoint>{{1, 2}, {0, 4}} << "Drew $1,2 and $0,4. Tiles left: 86. Score: 2.";
+        << QList<QPoint>{{1, 2}, {0, 4}} << "Drew $1,2, and $0,4. Tiles left: 86. Score: 2.";
     QTest::newRow("Get Tiles with a full rack")
         << "click" << "BitBtn1" << QPoint() << 0 << plain << QByteArray(" ") << none << none
         << "No tiles drawn. Tiles left: 88. Score: 0.";
@@ -803,7 +803,7 @@ void TestAccessibility::eachPlayIsAnnouncedOnce()
     for (int r = 0; r < TGameState::WorkingRows; ++r)
         for (int c = 0; c < TGameState::RackColumns; ++c)
             dealt << Letter(game, c, r);
-    sentence.replace(QStringLiteral("$dealt"), dealt.mid(0, 9).join(QStringLiteral(", ")) + " and " + dealt.last());
+    sentence.replace(QStringLiteral("$dealt"), dealt.mid(0, 9).join(QStringLiteral(", ")) + ", and " + dealt.last());
     QCOMPARE(Announcements(), sentence.isEmpty() ? QStringList() : QStringList{sentence});
 }
 

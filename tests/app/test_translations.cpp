@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Announcer.h"
 #include "FileCommands.h"
 #include "FontDialog.h"
 #include "Fonts.h"
@@ -197,6 +198,11 @@ private slots:
     // The forms' geometry is fixed: every text fits its control in every language.
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
+
+    void spokenListsJoinAsTheLanguageDoes_data();
+    void spokenListsJoinAsTheLanguageDoes();
+    void tilesDrawnTakeTheirPluralForm_data();
+    void tilesDrawnTakeTheirPluralForm();
 };
 
 void TestTranslations::initTestCase() { InstallFontSubstitutes(); }
@@ -230,16 +236,33 @@ void TestTranslations::catalogueCompleteKeepingPlaceholdersAndKeys()
         } else if (xml.name() == QLatin1String("translation")) {
             ++messages;
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString translation = xml.readElementText();
+            // The translation, or each of its plural forms.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd()) {
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::Characters)
+                    text += xml.text();
+                else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
+                    forms << xml.readElementText();
+                else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+                    break;
+            }
+            if (forms.isEmpty())
+                forms << text;
             const QString where = context + QStringLiteral(": \"") + source + QStringLiteral("\"");
             if (!type.isEmpty())
                 faults << where + QStringLiteral(" is ") + type;
-            else if (translation.isEmpty())
-                faults << where + QStringLiteral(" has no translation");
-            else if (Placeholders(translation) != Placeholders(source))
-                faults << where + QStringLiteral(" loses or adds a placeholder");
-            else if (Mnemonics(translation) != Mnemonics(source))
-                faults << where + QStringLiteral(" loses or adds a keyboard mnemonic");
+            for (const QString& translation : std::as_const(forms)) {
+                if (!type.isEmpty())
+                    break;
+                if (translation.isEmpty())
+                    faults << where + QStringLiteral(" has no translation");
+                else if (Placeholders(translation) != Placeholders(source))
+                    faults << where + QStringLiteral(" loses or adds a placeholder");
+                else if (Mnemonics(translation) != Mnemonics(source))
+                    faults << where + QStringLiteral(" loses or adds a keyboard mnemonic");
+            }
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
@@ -271,7 +294,7 @@ void TestTranslations::germanDesktopSpeaksGerman()
                                                   buttons << button->text();
                                               box.buttons().constLast()->click();
                                           }));
-    QCOMPARE(title, QStringLiteral("Bestätigen"));
+    QCOMPARE(title, QStringLiteral("Bestätigung"));
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 
     // Qt's own file dialog, with our name filters.
@@ -394,6 +417,75 @@ void TestTranslations::everyTextFitsItsControl()
     if (locale.language() == QLocale::English)
         misfits.removeIf([](const QString& misfit) { return misfit.startsWith(QLatin1String("Label1 \"Tiles Left\": ink 0,3 70x")); });
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::spokenListsJoinAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<QString>("list");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale spanish(QLocale::Spanish, QLocale::Mexico);
+    // English: a comma before "and", so that "a" before it is the letter, not the article.
+    QTest::newRow("English, two") << english << QStringList{"a", "b"} << "a, and b";
+    QTest::newRow("English, three") << english << QStringList{"a", "b", "c"} << "a, b, and c";
+    QTest::newRow("English, one star") << english << QStringList{"*"} << "star";
+    QTest::newRow("German") << german << QStringList{"a", "y", "*"} << QStringLiteral("a, y und Stern");
+    // French and Spanish: y by its name, never the bare pronoun or conjunction.
+    QTest::newRow("French") << french << QStringList{"y", "a", "o"} << "i grec, a et o";
+    // Spanish "e" for "and" before the sound i, "y" elsewhere.
+    QTest::newRow("Spanish, before i") << spanish << QStringList{"a", "i"} << "a e i";
+    QTest::newRow("Spanish, before y") << spanish << QStringList{"o", "y"} << "o e i griega";
+    QTest::newRow("Spanish, i before") << spanish << QStringList{"i", "a"} << "i y a";
+    QTest::newRow("Spanish, three") << spanish << QStringList{"y", "b", "o"} << "i griega, b y o";
+    QTest::newRow("Spanish, star") << spanish << QStringList{"i", "*"} << "i y estrella";
+}
+
+void TestTranslations::spokenListsJoinAsTheLanguageDoes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, tiles);
+    QFETCH(QString, list);
+    SpeakLanguage(locale);
+    QCOMPARE(TAnnouncer::SpokenList(tiles), list);
+}
+
+void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::addColumn<QString>("sentence");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("English, one") << english << QStringList{"q"} << "Drew q. Tiles left: 87. Score: 4.";
+    QTest::newRow("English, two") << english << QStringList{"q", "r"} << "Drew q, and r. Tiles left: 87. Score: 4.";
+    QTest::newRow("French, one")
+        << french << QStringList{"q"} << QStringLiteral("Lettre piochée\u00a0: q. Lettres à jouer\u00a0: 87. Score\u00a0: 4.");
+    QTest::newRow("French, two")
+        << french << QStringList{"q", "r"}
+        << QStringLiteral("Lettres piochées\u00a0: q et r. Lettres à jouer\u00a0: 87. Score\u00a0: 4.");
+    QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas sin jugar: 87. Puntos: 4.";
+    QTest::newRow("Spanish, two")
+        << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas sin jugar: 87. Puntos: 4.";
+}
+
+void TestTranslations::tilesDrawnTakeTheirPluralForm()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, drawn);
+    QFETCH(QString, sentence);
+    SpeakLanguage(locale);
+    TGameState before;
+    before.Rack.fill(Blank);
+    TGameState after = before;
+    for (int i = 0; i < drawn.size(); ++i)
+        after.RackCell(i % TGameState::RackColumns, i / TGameState::RackColumns) = drawn[i].toStdString();
+    after.TilesLeftText = "87";
+    after.ScoreText = "4";
+    QCOMPARE(TAnnouncer::Sentence({TPlay::DrawTiles}, TAnnouncer::Remember(before), after), sentence);
 }
 
 QTEST_MAIN(TestTranslations)
