@@ -89,9 +89,15 @@ std::optional<std::map<QString, QString>> ReadCatalogue(const QString& path)
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
+            // Other contexts may hold plural forms (numerusform children),
+            // which the listing never uses: skip them whole.
+            if (context != QLatin1String(Context)) {
+                xml.skipCurrentElement();
+                continue;
+            }
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
             const QString translation = xml.readElementText();
-            if (context == QLatin1String(Context) && finished && !translation.isEmpty())
+            if (finished && !translation.isEmpty())
                 translations[source] = translation;
         }
     }
