@@ -152,8 +152,10 @@ def lintian(deb):
         raise Failure(f"lintian:\n{result.stdout}{result.stderr}")
 
 
-def expected_files(desktop_id):
-    """Every file the package installs, relative to the root of the install."""
+def expected_files(desktop_id, readme):
+    """Every file the package installs, relative to the root of the install;
+    readme is the README it was built from, which debhelper compresses only
+    when it is over 4 KiB."""
     hicolor = "usr/share/icons/hicolor"
     doc = "usr/share/doc/tesselo"
     files = {
@@ -162,7 +164,7 @@ def expected_files(desktop_id):
         f"usr/share/metainfo/{desktop_id}.metainfo.xml",
         f"{hicolor}/scalable/apps/{desktop_id}.svg",
         "usr/share/man/man6/tesselo.6.gz",
-        f"{doc}/README.md.gz",
+        f"{doc}/README.md.gz" if readme.stat().st_size > 4096 else f"{doc}/README.md",
         f"{doc}/changelog.gz",
         f"{doc}/copyright",
     }
@@ -312,7 +314,7 @@ def contents(deb, desktop_id):
 
     with tempfile.TemporaryDirectory() as work:
         root = unpacked(deb_file, Path(work))
-        compare_files(files_under(root), expected_files(desktop_id), "the package")
+        compare_files(files_under(root), expected_files(desktop_id, deb / "src/README.md"), "the package")
         check_consistency(root, desktop_id)
 
 
