@@ -3,10 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of what is shipped, run by ctest with the label `packaging`.
 
+  check_package.py desktop FILE       desktop-file-validate reports nothing
   check_package.py metainfo FILE      appstreamcli validates the metainfo pedantically
                                       with no note but the known one on the id
   check_package.py manpage FILE       mandoc -T lint reports nothing
   check_package.py reuse SOURCE       `reuse lint` passes on the source tree
+  check_package.py changelog SOURCE VERSION
+                                      the latest entry of debian/changelog is VERSION
   check_package.py build SOURCE DEB   dpkg-buildpackage -us -uc -b builds the Debian
                                       package from a copy of the source tree in DEB/src
   check_package.py lintian DEB        lintian reports no error, no warning and no
@@ -20,7 +23,8 @@
                                       GLib) and the metainfo (read by appstreamcli) give
                                       the German name and summary to a German desktop
 
-DEB is the folder of the package build, ID the desktop id.
+DEB is the folder of the package build, ID the desktop id. A check whose
+tools are not installed is skipped (exit code 77), naming them.
 """
 import os
 import re
@@ -55,8 +59,22 @@ class Failure(Exception):
     pass
 
 
+# The programs each check runs.
+TOOLS = {"desktop": ("desktop-file-validate",), "metainfo": ("appstreamcli",), "manpage": ("mandoc",),
+         "reuse": ("reuse",), "build": ("git", "dpkg-buildpackage"), "lintian": ("lintian",),
+         "contents": ("dpkg-deb", "dpkg-query", "dpkg"), "hardening": ("dpkg", "hardening-check", "objdump"),
+         "starts": ("dpkg-deb", "Xvfb"), "german": ("localedef", "appstreamcli", "unshare")}
+SKIP = 77
+
+
 def run(command, **options):
     return subprocess.run(command, capture_output=True, text=True, **options)
+
+
+def desktop(path):
+    result = run(["desktop-file-validate", str(path)])
+    if result.returncode != 0 or result.stdout or result.stderr:
+        raise Failure(f"desktop-file-validate:\n{result.stdout}{result.stderr}")
 
 
 def metainfo(path):
@@ -82,6 +100,18 @@ def reuse(source):
     result = run(["reuse", "--root", str(source), "lint"])
     if result.returncode != 0:
         raise Failure(f"reuse lint:\n{result.stdout}{result.stderr}")
+
+
+def changelog(source, version):
+    """The package's version is the project's (a native package: no revision)."""
+    with open(source / "debian/changelog", encoding="utf-8") as log:
+        first = log.readline()
+    entry = re.match(r"tesselo \(([^)]+)\) ", first)
+    if entry is None:
+        raise Failure(f"debian/changelog does not start with an entry for tesselo: {first!r}")
+    if entry.group(1) != version:
+        raise Failure(f"debian/changelog's latest version is {entry.group(1)}, the project's "
+                      f"(CMakeLists.txt) is {version}: add an entry with dch -v {version}")
 
 
 def source_files(source):
@@ -129,8 +159,10 @@ def lintian(deb):
         raise Failure(f"lintian:\n{result.stdout}{result.stderr}")
 
 
-def expected_files(desktop_id):
-    """Every file the package installs, relative to the root of the install."""
+def expected_files(desktop_id, readme):
+    """Every file the package installs, relative to the root of the install;
+    readme is the README it was built from, which debhelper compresses only
+    when it is over 4 KiB."""
     hicolor = "usr/share/icons/hicolor"
     doc = "usr/share/doc/tesselo"
     files = {
@@ -139,7 +171,7 @@ def expected_files(desktop_id):
         f"usr/share/metainfo/{desktop_id}.metainfo.xml",
         f"{hicolor}/scalable/apps/{desktop_id}.svg",
         "usr/share/man/man6/tesselo.6.gz",
-        f"{doc}/README.md.gz",
+        f"{doc}/README.md.gz" if readme.stat().st_size > 4096 else f"{doc}/README.md",
         f"{doc}/changelog.gz",
         f"{doc}/copyright",
     }
@@ -290,7 +322,7 @@ def contents(deb, desktop_id):
 
     with tempfile.TemporaryDirectory() as work:
         root = unpacked(deb_file, Path(work))
-        compare_files(files_under(root), expected_files(desktop_id), "the package")
+        compare_files(files_under(root), expected_files(desktop_id, deb / "src/README.md"), "the package")
         check_consistency(root, desktop_id)
 
 
@@ -413,14 +445,18 @@ def german(build, desktop_id):
 
 
 def main():
-    commands = {"metainfo": (metainfo, 1), "manpage": (manpage, 1), "reuse": (reuse, 1),
+    commands = {"desktop": (desktop, 1), "metainfo": (metainfo, 1), "manpage": (manpage, 1), "reuse": (reuse, 1), "changelog": (changelog, 2),
                 "build": (build, 2), "lintian": (lintian, 1), "contents": (contents, 2),
                 "hardening": (hardening, 1), "starts": (starts, 2), "german": (german, 2)}
     if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) != 2 + commands[sys.argv[1]][1]:
         sys.exit(__doc__)
     command = commands[sys.argv[1]][0]
+    missing = [tool for tool in TOOLS.get(sys.argv[1], ()) if shutil.which(tool) is None]
+    if missing:
+        print(f"SKIP: not installed: {', '.join(missing)}")
+        return SKIP
     arguments = [Path(a) for a in sys.argv[2:]]
-    if command in (contents, starts, german):
+    if command in (contents, starts, german, changelog):
         arguments[1] = sys.argv[3]
     try:
         command(*arguments)

@@ -123,6 +123,8 @@ def write_svg(path):
         return "#%02x%02x%02x" % rgba[:3]
 
     lines = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">',
+             "  <!-- SPDX-FileCopyrightText: 2026 The Tesselo developers -->",
+             "  <!-- SPDX-License-Identifier: GPL-3.0-or-later -->",
              "  <title>Tesselo</title>"]
     for x, y, w, h, r, rgba in icon_shapes():
         corner = ' rx="%d"' % r if r else ""

@@ -3,6 +3,9 @@
 
 # Shared by ./run, ./test and .ci/run: install what is missing, then configure and build.
 # Sourced, not run.
+# TESSELO_INSTALL=no installs nothing; neither is anything installed where dpkg
+# or apt-get is missing. Then the build uses what is there, and what it cannot
+# do without is named.
 
 # Debian packages that building and running the program need.
 TESSELO_PACKAGES=(
@@ -42,12 +45,73 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# What the tests run, by command: where one is missing, its tests skip and say so.
+TESSELO_TEST_TOOLS=(
+    Xvfb xdotool pdftoppm cupsd orca speech-dispatcher python3
+    desktop-file-validate appstreamcli mandoc reuse dpkg-buildpackage lintian hardening-check
+)
+
+# have tool: whether tool is an executable program on the PATH.
+have() {
+    local path
+    path=$(command -v "$1") && [ -x "$path" ]
+}
+
+# installing: whether packages are installed (dpkg and apt-get present, and
+# TESSELO_INSTALL is not "no").
+installing() {
+    [ "${TESSELO_INSTALL:-yes}" != no ] && have dpkg-query && have apt-get
+}
+
+# The generator: Ninja, or Make where ninja is missing and nothing is installed.
+tesselo_generator() {
+    if have ninja || installing; then echo Ninja; else echo "Unix Makefiles"; fi
+}
+
+# check_build_tools: stops, naming them, when build tools are missing (Qt's
+# missing parts are named by CMake when it configures).
+check_build_tools() {
+    local missing=()
+    local why
+    have cmake || missing+=("cmake (3.25 or later)")
+    if [ -n "${CXX:-}" ]; then
+        have "${CXX%% *}" || missing+=("the C++ compiler CXX=$CXX")
+    elif ! have c++ && ! have g++ && ! have clang++; then
+        missing+=("a C++20 compiler (g++ or clang++)")
+    fi
+    have ninja || have make || missing+=("ninja or make")
+    if [ "${TESSELO_INSTALL:-yes}" = no ]; then
+        why="TESSELO_INSTALL=no"
+    else
+        why="no dpkg or apt-get here"
+    fi
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing nothing ($why). Missing, to build:" >&2
+        printf '  %s\n' "${missing[@]}" >&2
+        exit 1
+    fi
+    echo "Installing nothing ($why): building with what is here."
+}
+
+# report_test_tools: names the test tools that are missing, whose tests skip.
+report_test_tools() {
+    local tool absent=()
+    for tool in "${TESSELO_TEST_TOOLS[@]}"; do
+        have "$tool" || absent+=("$tool")
+    done
+    [ ${#absent[@]} -eq 0 ] || echo "Not installed, so their tests skip: ${absent[*]}"
+}
+
 # ensure_packages pkg...: installs every package that dpkg does not report as
 # "install ok installed" (a removed package whose configuration files remain
-# counts as missing).
+# counts as missing). Without installing, checks the build tools instead.
 ensure_packages() {
     local missing=()
     local pkg
+    if ! installing; then
+        check_build_tools
+        return 0
+    fi
     for pkg in "$@"; do
         [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" = "install ok installed" ] || missing+=("$pkg")
     done
@@ -64,8 +128,8 @@ cache_value() {
     sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt" 2>/dev/null | head -n 1
 }
 
-# configure_build_dir dir [-DNAME=VALUE...]: makes dir a Ninja build folder
-# with a RelWithDebInfo build, TESSELO_WERROR from the environment (OFF unless
+# configure_build_dir dir [-DNAME=VALUE...]: makes dir a build folder for
+# tesselo_generator's generator with a RelWithDebInfo build, TESSELO_WERROR from the environment (OFF unless
 # set) and the values given. A folder configured earlier is reused only when
 # its cache already holds every one of these values and no package was just
 # installed; otherwise it is reconfigured, and started afresh when its
@@ -79,9 +143,12 @@ configure_build_dir() {
     local fresh=()
     local stale=0
     local arg name value
-    if [ -f "$dir/CMakeCache.txt" ] && [ "$(cache_value "$dir" CMAKE_GENERATOR)" != Ninja ]; then
+    local generator
+    generator=$(tesselo_generator)
+    if [ -f "$dir/CMakeCache.txt" ] && [ "$(cache_value "$dir" CMAKE_GENERATOR)" != "$generator" ]; then
         fresh=(--fresh)
-    elif [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/build.ninja" ] || [ -n "${TESSELO_PACKAGES_ADDED:-}" ]; then
+    elif [ ! -f "$dir/CMakeCache.txt" ] || { [ ! -f "$dir/build.ninja" ] && [ ! -f "$dir/Makefile" ]; } \
+        || [ -n "${TESSELO_PACKAGES_ADDED:-}" ]; then
         stale=1
     else
         for arg in "${wanted[@]}"; do
@@ -96,7 +163,7 @@ configure_build_dir() {
         done
     fi
     if [ ${#fresh[@]} -gt 0 ] || [ "$stale" -eq 1 ]; then
-        cmake "${fresh[@]}" -S "$TESSELO_ROOT" -B "$dir" -G Ninja "${wanted[@]}"
+        cmake "${fresh[@]}" -S "$TESSELO_ROOT" -B "$dir" -G "$generator" "${wanted[@]}"
     fi
 }
 
@@ -104,5 +171,5 @@ configure_build_dir() {
 # incremental build of everything.
 configure_and_build() {
     configure_build_dir "$@"
-    cmake --build "$1"
+    CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} cmake --build "$1"
 }

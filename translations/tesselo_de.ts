@@ -129,9 +129,9 @@
         <translation>Über</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <extracomment>Keep the version number as it is.</extracomment>
-        <translation>Version 1.2</translation>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>OK</source>

@@ -9,6 +9,7 @@
 #include "FileCommands.h"
 #include "FontDialog.h"
 #include "HowToPlay.h"
+#include "Project.h"
 #include "TileText.h"
 #include "about.h"
 
@@ -48,6 +49,8 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
       givenPlayer_(player),
       dialogs_(player ? nullptr : std::make_unique<TDialogs>(this))
 {
+    // The form's title holds the place of the version number.
+    setWindowTitle(windowTitle().arg(QLatin1String(TesseloVersion)));
     // The client area below the menu bar has exactly the declared size; the
     // menu bar's own height depends on the style and its font.
     resize(ui_.Client->minimumSize() + QSize(0, ui_.MainMenu1->sizeHint().height()));

@@ -21,6 +21,8 @@
 
 #include <xcb/xcb.h>
 
+#include "Project.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -33,7 +35,7 @@
 #include <vector>
 
 // The program's main window title, which the X tests look for.
-inline const char* const MainTitle = "Tesselo V1.2";
+inline const std::string MainTitle = std::string("Tesselo V") + TesseloVersion;
 
 // The exit code of an X test that could not run here (ctest's SKIP_RETURN_CODE).
 inline constexpr int SkipCode = 77;

@@ -12,7 +12,7 @@ reads the board's table size, starts a new game by keys (Ctrl+N, then Enter
 for Yes) and reads the rack's letters. Everything it started is stopped and
 the folder removed at the end.
 
-Usage: accessibility_bus.py PROGRAM
+Usage: accessibility_bus.py PROGRAM VERSION
 Exit code 0 when every check passes, 1 on a failure, 77 when the bus or its
 tools are not available (the reason is printed).
 """
@@ -22,7 +22,7 @@ import re
 import subprocess
 import sys
 
-from desktop_check import Failure, Skip, run_check, wait_for, xdotool, xsession
+from desktop_check import Failure, Skip, main_window_name, run_check, wait_for, xdotool, xsession
 
 
 def play(program, folder, env):
@@ -83,7 +83,7 @@ def check(pyatspi, game, log, env):
 
     # A new game by keys: Ctrl+N asks "Are you sure?", Enter answers Yes. With
     # no window manager, the window is given the keyboard focus directly.
-    xdotool(env, "search", "--sync", "--name", "^Tesselo V1.2$", "windowfocus", "--sync")
+    xdotool(env, "search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
     wait_for("the main window to be active", lambda: pyatspi.findDescendant(
         app, lambda a: a is not None and a.getRole() == pyatspi.ROLE_FRAME
         and a.getState().contains(pyatspi.STATE_ACTIVE)))

@@ -8,6 +8,7 @@ reason printed), and the small helpers every such check uses.
 """
 
 import contextlib
+import re
 import shutil
 import subprocess
 import sys
@@ -55,14 +56,20 @@ def _on_private_desktop(body, program, folder):
         return body(program, folder, bus.environment)
 
 
+def main_window_name():
+    """The main window's title as an xdotool --name pattern: "Tesselo V" and the
+    version the check was given."""
+    return "^" + re.escape("Tesselo V" + sys.argv[2]) + "$"
+
+
 def run_check(name, tools, body):
-    """Runs `name PROGRAM` as a check: skips unless every one of tools is
+    """Runs `name PROGRAM VERSION` as a check: skips unless every one of tools is
     installed, then calls body(program, folder, env) with env the environment
     of a private Xvfb, session bus and AT-SPI bus in a new temporary folder,
     and returns the exit code for ctest."""
     try:
-        if len(sys.argv) != 2:
-            print(f"usage: {name} PROGRAM", file=sys.stderr)
+        if len(sys.argv) != 3:
+            print(f"usage: {name} PROGRAM VERSION", file=sys.stderr)
             return 2
         for tool in ("Xvfb", *tools):
             if not shutil.which(tool):

@@ -14,7 +14,7 @@ board, shifting the words, Get Tiles, the score key and How to Play. Everything 
 stopped by PID at the end, the registry and the speech module included (they
 outlive their launchers), and the folder removed.
 
-Usage: orca_speech.py PROGRAM
+Usage: orca_speech.py PROGRAM VERSION
 Exit code 0 when every check passes, 1 on a failure, 77 when Orca or what it
 needs cannot start here (the reason is printed).
 """
@@ -27,7 +27,7 @@ import sys
 import time
 from pathlib import Path
 
-from desktop_check import DEADLINE, Failure, Skip, run_check, wait_for, xdotool, xsession
+from desktop_check import DEADLINE, Failure, Skip, main_window_name, run_check, wait_for, xdotool, xsession
 
 SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
 
@@ -190,7 +190,7 @@ def play(speech, env, game, program_log):
     def focus_window():
         # With no window manager here, the window is given the keyboard focus
         # directly, when it appears and again when a box it showed has closed.
-        xdotool(env, "search", "--sync", "--name", "^Tesselo V1.2$", "windowfocus", "--sync")
+        xdotool(env, "search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
 
     wait_for("the main window", lambda: xdotool_search(env))
     said_after([], r"Board", "the board when the window takes the focus", focus_window)
@@ -241,7 +241,7 @@ def play(speech, env, game, program_log):
 
 
 def xdotool_search(env):
-    result = subprocess.run(["xdotool", "search", "--name", "^Tesselo V1.2$"], env=env, capture_output=True,
+    result = subprocess.run(["xdotool", "search", "--name", main_window_name()], env=env, capture_output=True,
                             text=True, timeout=DEADLINE)
     return result.returncode == 0 and result.stdout.strip()
 

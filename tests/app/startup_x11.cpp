@@ -65,13 +65,13 @@ int main(int argc, char* argv[])
         QThread::msleep(100);
     }
     if (!window)
-        return Fail("no window titled \"Tesselo V1.2\" appeared");
+        return Fail(("no window titled \"" + MainTitle + "\" appeared").c_str());
     if (screenshot.isNull() || !screenshot.save(QString::fromLocal8Bit(argv[2])))
         return Fail("could not save the screenshot");
 
     const QRect geometry = window->geometry;
     const QSize screen = display.ScreenSize();
-    std::printf("window \"%s\" at %d,%d, client size %d x %d, on a %d x %d screen; screenshot %s\n", MainTitle,
+    std::printf("window \"%s\" at %d,%d, client size %d x %d, on a %d x %d screen; screenshot %s\n", MainTitle.c_str(),
                 geometry.x(), geometry.y(), geometry.width(), geometry.height(), screen.width(), screen.height(),
                 argv[2]);
     int failures = 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Fonts.h"
+#include "Project.h"
 #include "about.h"
 #include "ui_about.h"
 
@@ -28,6 +29,8 @@ private slots:
     // declared labels in the declared font, whatever sizing happens on show.
     void textsFitDeclaredLabels_data();
     void textsFitDeclaredLabels();
+    // The version line shows the project's version, whose place the form holds.
+    void versionLineShowsTheProjectVersion();
     // The program icon carries twice its shown size in pixels, scaled down to
     // fit, so it stays sharp on a screen with two device pixels per pixel.
     void programIconSharpAtDoubleDensity();
@@ -126,6 +129,12 @@ void TestAbout::textsFitDeclaredLabels()
              qPrintable(QStringLiteral("%1 px wide").arg(metrics.horizontalAdvance(declared->text()))));
     QVERIFY(metrics.height() <= declaredSize.height());
     QCOMPARE(declared->font().pixelSize(), 11);
+}
+
+void TestAbout::versionLineShowsTheProjectVersion()
+{
+    TAboutBox about;
+    QCOMPARE(about.Form().Version->text(), QStringLiteral("Version ") + QLatin1String(TesseloVersion));
 }
 
 void TestAbout::programIconSharpAtDoubleDensity()

@@ -7,6 +7,7 @@
 #include "Hints.h"
 #include "LogoMain.h"
 #include "ModalDialogs.h"
+#include "Project.h"
 #include "ScriptedPlayer.h"
 #include "WindowFixtures.h"
 #include "about.h"
@@ -94,7 +95,7 @@ void TestMainWindow::startUpShowsUntouchedState()
 {
     const auto window = ShownWindow();
     const auto& ui = window->Form();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tesselo V1.2"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tesselo V") + QLatin1String(TesseloVersion));
     QCOMPARE(ui.ScoreBox->text(), QStringLiteral("000"));
     QCOMPARE(ui.TilesLeft->text(), QStringLiteral("100"));
     QCOMPARE(ui.Label3->text(), QStringLiteral(" "));

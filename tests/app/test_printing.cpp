@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +70,12 @@ PrintOutcome PrintToPdf(ClientArea& area, const QString& pdf, bool confirm)
     TPrintCommand print;
     return print.Execute(player, area.widget);
 }
+
+// The cases that look at the printed page read it through pdftoppm; where it
+// is missing they skip, saying so.
+#define SKIP_WITHOUT_PDFTOPPM()                                                \
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) \
+    QSKIP("pdftoppm (poppler-utils) is not installed: the printed page cannot be read")
 
 // Rasterises every page of a PDF at 72 dpi, so one pixel is one point.
 QList<QImage> PdfPages(const QString& pdf)
@@ -194,6 +201,7 @@ private slots:
     }
     void printsOnePageScaledIntoPrintableArea()
     {
+        SKIP_WITHOUT_PDFTOPPM();
         QFETCH(QPageLayout::Orientation, orientation);
         QFETCH(bool, fullWidth);
         QTemporaryDir dir;
@@ -219,6 +227,7 @@ private slots:
     // (no menu bar or frame), the board where it sits, in the area's proportions.
     void windowPrintsItsClientArea()
     {
+        SKIP_WITHOUT_PDFTOPPM();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
         TScriptedPlayer player;
@@ -333,6 +342,7 @@ private slots:
     // the same single scaled page.
     void printsOnCupsPrinter()
     {
+        SKIP_WITHOUT_PDFTOPPM();
         const QString queue = QStringLiteral(TESSELO_CUPS_QUEUE);
         const QDir cups(QStringLiteral(TESSELO_CUPS_DIR));
         QFile status(QStringLiteral(TESSELO_CUPS_STATUS));

@@ -8,6 +8,7 @@
 #include "LogoMain.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
+#include "Project.h"
 #include "ScriptedPlayer.h"
 #include "Translations.h"
 #include "WindowFixtures.h"
@@ -212,7 +213,7 @@ void TestTranslations::cleanup() { SpeakLanguage(QLocale::c()); }
 void TestTranslations::catalogueCompleteKeepingPlaceholdersAndKeys_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char* language : {"de", "fr", "es"})
+    for (const char* language : TesseloLanguages)
         QTest::addRow("%s", language) << QStringLiteral(TESSELO_REFRESHED_TS_DIR "/tesselo_%1.ts").arg(language);
 }
 
@@ -282,7 +283,7 @@ void TestTranslations::germanDesktopSpeaksGerman()
     QCOMPARE(ui.FileOpenItem->text(), QStringLiteral("Gespeichertes Spiel ö&ffnen"));
     QCOMPARE(ui.GameBoard->accessibleName(), QStringLiteral("Spielbrett"));
     QCOMPARE(ui.MovingTile->accessibleName(), QStringLiteral("Stein in der Hand: leer"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tesselo V1.2"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tesselo V") + QLatin1String(TesseloVersion));
 
     // A box: our texts and buttons.
     QString title;
