@@ -232,6 +232,11 @@ def play(speech, env, game, program_log):
     print("\nWhat Orca said, key by key:")
     for keys, said in heard:
         print(f"  {keys or '(focus)'}: {said}")
+    # The grid has no selection, only a current cell: nothing read in it is
+    # "not selected".
+    noisy = [f"{keys or '(focus)'}: {said}" for keys, said in heard if "not selected" in said]
+    if noisy:
+        raise Failure("Orca said \"not selected\": " + " | ".join(noisy))
     return 0
 
 
