@@ -22,6 +22,7 @@ needs cannot start here (the reason is printed).
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -120,8 +121,15 @@ def with_speech(program, folder, env):
     prefs = folder / "orca-settings"
     write_orca_settings(prefs)
     orca_log = folder / "orca.log"
-    orca = subprocess.Popen(["orca", "--user-prefs", str(prefs)],
-                            env=env, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
+    orca_command = ["orca", "--user-prefs", str(prefs)]
+    # Orca does not start while the same user runs another Orca anywhere on
+    # the machine (it looks for one by name). As root it gets a PID namespace
+    # of its own, where it is the only one; ending the namespace's launcher
+    # terminates it.
+    own_namespace = os.geteuid() == 0 and shutil.which("unshare") is not None
+    if own_namespace:
+        orca_command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM", *orca_command]
+    orca = subprocess.Popen(orca_command, env=env, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
     try:
         wait_for("Orca to say it is on", lambda: orca.poll() is not None or speech.lines())
     except Failure:
@@ -138,7 +146,11 @@ def with_speech(program, folder, env):
         result = play(speech, env, game, program_log)
     finally:
         xsession.end(game)
-        xsession.end(orca)
+        if own_namespace:
+            orca.kill()
+            orca.wait()
+        else:
+            xsession.end(orca)
         xsession.end(speech.process)
     # Qt holds each key until the screen reader has seen it, for 100 ms at
     # most; a key pressed while Orca is still busy presenting the last one
