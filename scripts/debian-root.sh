@@ -131,6 +131,8 @@ in_namespace() {
             set -e
             root=$1
             shift
+            # The root a mount point of its own, as / is on a machine.
+            mount --bind "$root" "$root"
             mount -t proc proc "$root/proc"
             mount --rbind /sys "$root/sys"
             mount --rbind /dev "$root/dev"
