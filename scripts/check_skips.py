@@ -4,7 +4,8 @@
 """Lists what a ctest run skipped, with the reasons, from its JUnit report
 (ctest --output-junit): each case ctest reports as skipped (a check that
 exited 77), and each Qt Test function that called QSKIP inside a case ctest
-reports as passed (Qt Test prints "SKIP   : Class::function(row) reason").
+reports as passed (Qt Test prints "SKIP   : Class::function(row) reason"),
+unless the same function and data row passed in another case of the run.
 
 Usage: check_skips.py [--fail] JUNIT_XML ALLOW_LIST
 
@@ -22,13 +23,24 @@ import re
 import sys
 from xml.etree import ElementTree
 
-QT_SKIP = re.compile(r"^SKIP\s+:\s+[\w:]*?::(\w+)\((.*?)\)\s*(.*)$")
+QT_SKIP = re.compile(r"^SKIP\s+:\s+(\w+::(\w+)\((.*?)\))\s*(.*)$")
+QT_PASS = re.compile(r"^PASS\s+:\s+(\w+::\w+\(.*?\))")
 
 
 def skips(junit):
-    """(key, reason) for each skip in the report, key being NAME or NAME::FUNCTION."""
+    """(key, reason) for each skip in the report, key being NAME or
+    NAME::FUNCTION. A Qt Test function (or data row) that skipped in one case
+    and passed in another, as one run with a setting the other lacks, is no
+    skip: it ran."""
+    cases = list(ElementTree.parse(junit).getroot().iter("testcase"))
+    passed = set()
+    for case in cases:
+        for line in (case.findtext("system-out") or "").splitlines():
+            match = QT_PASS.match(line)
+            if match:
+                passed.add(match.group(1))
     found = []
-    for case in ElementTree.parse(junit).getroot().iter("testcase"):
+    for case in cases:
         name = case.get("name")
         output = case.findtext("system-out") or ""
         skipped = case.find("skipped")
@@ -39,7 +51,9 @@ def skips(junit):
         for line in output.splitlines():
             match = QT_SKIP.match(line)
             if match:
-                function, row, reason = match.groups()
+                test, function, row, reason = match.groups()
+                if test in passed:
+                    continue
                 found.append((f"{name}::{function}", f"{reason} ({row})" if row else reason))
     return found
 
