@@ -40,6 +40,9 @@ TESSELO_TEST_PACKAGES=(
     # contrast under GTK's dark theme
     qt6-gtk-platformtheme
 )
+# What .ci/run needs on top to build and enter a root of another Debian
+# release (scripts/debian-root.sh).
+TESSELO_CI_PACKAGES=(debootstrap debian-archive-keyring zstd)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

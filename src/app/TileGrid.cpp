@@ -88,7 +88,6 @@ void TileGrid::setCurrentCell(int column, int row)
     currentColumn_ = column;
     currentRow_ = row;
     update(cellRect(currentColumn_, currentRow_));
-    notifyAccessible(QAccessible::Selection, column, row);
     if (hasFocus())
         notifyAccessible(QAccessible::Focus, column, row);
 }

@@ -128,10 +128,15 @@ public:
             state.invalid = true;
             return state;
         }
+        // The current cell is the focused one while the grid has the focus.
+        // The grid has no selection, only that cell, which moves with the
+        // keys: no cell is selectable or selected. A screen reader told that
+        // cells can be selected says "not selected" for each other cell it
+        // reads (Orca 48 in a row of a table), and one that finds a selected
+        // cell on entering the table lands on it at once without naming the
+        // table (Orca 48 again).
         state.focusable = true;
-        state.selectable = true;
-        state.selected = isSelected();
-        state.focused = state.selected && grid_->hasFocus();
+        state.focused = isCurrent() && grid_->hasFocus();
         state.invisible = !grid_->isVisible();
         return state;
     }
@@ -143,10 +148,7 @@ public:
         return nullptr;
     }
 
-    bool isSelected() const override
-    {
-        return grid_ && grid_->currentColumn() == column_ && grid_->currentRow() == row_;
-    }
+    bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return column_; }
@@ -156,13 +158,14 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
     const TileGrid* grid() const { return grid_.data(); }
+    bool isCurrent() const { return grid_ && grid_->currentColumn() == column_ && grid_->currentRow() == row_; }
 
 private:
     int column_;
     int row_;
 };
 
-// The grid itself: a table whose one selected cell is the current cell, with
+// The grid itself: a table whose focused cell is the current cell, with
 // a header for each column and row ("column 3", "row 5"). Name and
 // description come from the widget's accessible name and hint.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -218,8 +221,8 @@ public:
         cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
-    int selectedCellCount() const override { return 1; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {currentCell()}; }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override
     {
         return column >= 0 && column < columnCount() ? HeaderName(Qt::Horizontal, column) : QString();

@@ -5,8 +5,9 @@
 
 // Screen-reader access to TileGrid: each grid is a table whose row and column
 // are the grid's, and each cell a table cell named by what it shows
-// (SpokenTileName). The grid's current cell is the table's selected cell and,
-// while the grid has the keyboard focus, its focused one. Each column and row
+// (SpokenTileName). While the grid has the keyboard focus its current cell is
+// the table's focused cell. The grid has no selection: no cell is selectable
+// or selected. Each column and row
 // has a header, "column 3" or "row 5" counted from 1, which a screen reader
 // says when the current cell moves into another column or row.
 //

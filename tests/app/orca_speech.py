@@ -22,6 +22,7 @@ needs cannot start here (the reason is printed).
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -30,6 +31,65 @@ from pathlib import Path
 from desktop_check import DEADLINE, Failure, Skip, main_window_name, run_check, wait_for, xdotool, xsession
 
 SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
+
+# What the program itself says, in English: its sentences after each play and
+# the names of the grids, cells and headers. The one place they are written.
+PROGRAM = {
+    "question": r"Are you sure\?",
+    "dealt": r"New game\. Dealt ([a-z], ){9}and [a-z]\. Tiles left: 88\.",
+    "dealt letters": r"Dealt ((?:[a-z], ){8}[a-z]), and ([a-z])",
+    "picked up": r"Picked up {letter}\.",
+    "put": r"On the board, column 3, row 3, put down {letter}\.",
+    "shifted": r"Moved all the words left\.",
+    "get tiles": r"Get Tiles",
+    "drew": r"Drew [a-z]\. Tiles left: 87\. Score: 0\.",
+    "score": r"Score: 0\. Tiles left: 87\.",
+    "board": r"Board",
+    "rack": r"Rack",
+    "column": r"\bcolumn {index}\b",
+    "row": r"\brow {index}\b",
+    "empty cell": "empty",
+    "how to play": r"How to Play.*Build a block of interlocking words.*judge your own words",
+    "how to play line": r"interlocking words",
+}
+
+# Orca's own wording where its versions differ: Debian 12 has Orca 43,
+# Debian 13 Orca 48. Each entry is (pattern, why).
+TABLE_NAMED = (r"{name}\. table with {rows} rows {columns} columns",
+               "Orca names a table and its size when the focus enters one of its cells")
+ORCA = {
+    43: {
+        "board on entry": TABLE_NAMED,
+        "rack on entry": TABLE_NAMED,
+        "question": (PROGRAM["question"], "Orca 43 reads a message box's title, text and focused button"),
+    },
+    48: {
+        # Orca 48.1's speech for a focused table cell (_generate_table_cell)
+        # makes the context, the table's name and size, then overwrites it
+        # with the cell's row header (`result =` where `result +=` was meant).
+        # It names the table only when it presents the table's own focus
+        # event, which it drops when a newer focus event of the table has
+        # come (as on window activation) or lands on the cell at once, as
+        # events come: the grid's name or its cell.
+        "board on entry": (r"{name}\. table with {rows} rows {columns} columns|" + PROGRAM["empty cell"],
+                           "Orca 48.1 drops a table cell's context"),
+        "rack on entry": (r"{name}\. table with {rows} rows {columns} columns|\b[a-z]\.",
+                          "Orca 48.1 drops a table cell's context"),
+        # It reads the box's title and focused button, not its text.
+        "question": (r"Yes", "Orca 48 reads a message box's title and focused button only"),
+    },
+}
+
+
+def orca_version():
+    """Orca's major version (43 on Debian 12, 48 on Debian 13)."""
+    result = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "orca"], capture_output=True, text=True,
+                            timeout=DEADLINE)
+    match = re.match(r"(\d+)\.", result.stdout)
+    if not match:
+        raise Skip(f"the version of Orca is not known: {result.stdout or result.stderr}")
+    version = int(match.group(1))
+    return version if version in ORCA else max(ORCA)
 
 
 class Speech:
@@ -120,8 +180,17 @@ def with_speech(program, folder, env):
     prefs = folder / "orca-settings"
     write_orca_settings(prefs)
     orca_log = folder / "orca.log"
-    orca = subprocess.Popen(["orca", "--user-prefs", str(prefs)],
-                            env=env, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
+    orca_command = ["orca", "--user-prefs", str(prefs)]
+    # Orca does not start while the same user runs another Orca anywhere on
+    # the machine (it looks for one by name). As root it gets a PID namespace
+    # of its own, where it is the only one; ending the namespace's launcher
+    # terminates it.
+    namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
+    own_namespace = os.geteuid() == 0 and shutil.which("unshare") is not None and subprocess.run(
+        [*namespace, "true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=DEADLINE).returncode == 0
+    if own_namespace:
+        orca_command = [*namespace, *orca_command]
+    orca = subprocess.Popen(orca_command, env=env, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
     try:
         wait_for("Orca to say it is on", lambda: orca.poll() is not None or speech.lines())
     except Failure:
@@ -138,7 +207,11 @@ def with_speech(program, folder, env):
         result = play(speech, env, game, program_log)
     finally:
         xsession.end(game)
-        xsession.end(orca)
+        if own_namespace:
+            orca.kill()
+            orca.wait()
+        else:
+            xsession.end(orca)
         xsession.end(speech.process)
     # Qt holds each key until the screen reader has seen it, for 100 ms at
     # most; a key pressed while Orca is still busy presenting the last one
@@ -192,51 +265,63 @@ def play(speech, env, game, program_log):
         # directly, when it appears and again when a box it showed has closed.
         xdotool(env, "search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
 
-    wait_for("the main window", lambda: xdotool_search(env))
-    said_after([], r"Board", "the board when the window takes the focus", focus_window)
+    wording = ORCA[orca_version()]
 
-    said_after(["ctrl+n"], r"Are you sure\?", "the question")
-    dealt = said_after(["Return"], r"New game\. Dealt ([a-z], ){9}and [a-z]\. Tiles left: 88\.",
-                       "the letters dealt and 88 tiles left")
-    letters = re.search(r"Dealt ((?:[a-z], ){8}[a-z]), and ([a-z])", dealt)
+    def orca(key, **values):
+        return wording[key][0].format(**values)
+
+    board = dict(name=PROGRAM["board"], rows=16, columns=16)
+    rack = dict(name=PROGRAM["rack"], rows=6, columns=2)
+    wait_for("the main window", lambda: xdotool_search(env))
+    said_after([], orca("board on entry", **board), "the board when the window takes the focus", focus_window)
+
+    said_after(["ctrl+n"], orca("question"), "the question")
+    dealt = said_after(["Return"], PROGRAM["dealt"], "the letters dealt and 88 tiles left")
+    letters = re.search(PROGRAM["dealt letters"], dealt)
     if not letters:
         raise Failure(f"the letters dealt were not read as a list: \"{dealt}\"")
     first = letters.group(1).split(", ")[0]
-    said_after([], r"Board", "the board again when the window has the focus back", focus_window)
+    said_after([], orca("board on entry", **board), "the board again when the window has the focus back",
+               focus_window)
 
     # The rack is the fourth Tab stop from the board; its current slot is the first.
-    said_after(["Tab", "Tab", "Tab"], r"Rack", "the rack")
-    said_after(["space"], rf"Picked up {first}\.", f"the letter picked up, {first}")
+    said_after(["Tab", "Tab", "Tab"], orca("rack on entry", **rack), "the rack")
+    said_after(["space"], PROGRAM["picked up"].format(letter=first), f"the letter picked up, {first}")
     # Tab from the rack reaches Get Tiles, then the board.
-    said_after(["Tab", "Tab"], r"Board", "the board")
+    said_after(["Tab", "Tab"], orca("board on entry", **board), "the board")
     # Within a row, one cell and its column header ("column 2 column header
     # empty." at Orca's default verbosity), not the row.
     for column in (2, 3):
-        said = said_after(["Right"], rf"\bcolumn {column}\b", f"the cell and its column, {column}")
-        if said.count("empty") != 1:
+        said = said_after(["Right"], PROGRAM["column"].format(index=column), f"the cell and its column, {column}")
+        if said.count(PROGRAM["empty cell"]) != 1:
             raise Failure(f"Right read more than the cell: \"{said}\"")
     # Into another row, Orca reads the whole row by default, without headers:
     # its choice, which its Orca+F11 turns to one cell and its row header.
     said_after(["Down"], r".", "the new row")
     said_after(["Insert+F11"], r"Speak cell", "Orca reading cells alone")
     for row in (3, 2, 3):
-        said = said_after(["Down" if row == 3 else "Up"], rf"\brow {row}\b", f"the cell and its row, {row}")
-        if said.count("empty") != 1:
+        said = said_after(["Down" if row == 3 else "Up"], PROGRAM["row"].format(index=row),
+                          f"the cell and its row, {row}")
+        if said.count(PROGRAM["empty cell"]) != 1:
             raise Failure(f"Up or Down read more than the cell: \"{said}\"")
-    said_after(["Return"], rf"On the board, column 3, row 3, put down {first}\.", "where the letter went")
-    said_after(["ctrl+Left"], r"Moved all the words left\.", "the words shifted")
-    said_after(["Tab", "Tab", "Tab", "Tab"], r"Get Tiles", "the Get Tiles button")
-    said_after(["space"], r"Drew [a-z]\. Tiles left: 87\. Score: 0\.", "the letter drawn, the tiles left and the score")
-    said_after(["ctrl+r"], r"Score: 0\. Tiles left: 87\.", "the score and the tiles left")
+    said_after(["Return"], PROGRAM["put"].format(letter=first), "where the letter went")
+    said_after(["ctrl+Left"], PROGRAM["shifted"], "the words shifted")
+    said_after(["Tab", "Tab", "Tab", "Tab"], PROGRAM["get tiles"], "the Get Tiles button")
+    said_after(["space"], PROGRAM["drew"], "the letter drawn, the tiles left and the score")
+    said_after(["ctrl+r"], PROGRAM["score"], "the score and the tiles left")
     # F1 opens How to Play: its heading and first paragraph are read as it opens.
-    said_after(["F1"], r"How to Play.*Build a block of interlocking words.*judge your own words",
-               "the How to Play heading and first paragraph")
+    said_after(["F1"], PROGRAM["how to play"], "the How to Play heading and first paragraph")
     # Its text is read line by line as the caret moves.
-    said_after(["Down"], r"interlocking words", "the first paragraph's first line")
+    said_after(["Down"], PROGRAM["how to play line"], "the first paragraph's first line")
 
     print("\nWhat Orca said, key by key:")
     for keys, said in heard:
         print(f"  {keys or '(focus)'}: {said}")
+    # The grid has no selection, only a current cell: nothing read in it is
+    # "not selected".
+    noisy = [f"{keys or '(focus)'}: {said}" for keys, said in heard if "not selected" in said]
+    if noisy:
+        raise Failure("Orca said \"not selected\": " + " | ".join(noisy))
     return 0
 
 

@@ -447,9 +447,18 @@ void TestAccessibility::currentCellMoveSendsFocusToCell()
     QAccessibleInterface* cell = Table(widget)->cellAt(target.y(), target.x());
     QCOMPARE(Interface(widget)->focusChild(), cell);
     QVERIFY(cell->state().focused);
-    QVERIFY(cell->state().selected);
-    QCOMPARE(Table(widget)->selectedCells(), QList<QAccessibleInterface*>{cell});
-    QVERIFY(!Table(widget)->cellAt(0, 0)->state().selected);
+    QVERIFY(!Table(widget)->cellAt(0, 0)->state().focused);
+    // The current cell is a focus, not a selection: no cell is selectable or
+    // selected and the table has no selected cell. Otherwise a screen reader
+    // says "not selected" for every other cell it reads, and Orca 48 lands on
+    // a selected cell without naming the table.
+    QVERIFY(Table(widget)->selectedCells().isEmpty());
+    QCOMPARE(Table(widget)->selectedCellCount(), 0);
+    for (int index = 0; index < Interface(widget)->childCount(); ++index) {
+        const QAccessible::State state = Interface(widget)->child(index)->state();
+        QVERIFY2(state.focusable && !state.selectable && !state.selected, qPrintable(QString::number(index)));
+    }
+    QVERIFY(EventsOf(QAccessible::Selection, widget).isEmpty());
 }
 
 void TestAccessibility::focusEnteringGridFocusesCurrentCell()
