@@ -199,7 +199,7 @@ void TestSpokenLetters::initTestCase()
 void TestSpokenLetters::cleanup()
 {
     QLocale::setDefault(QLocale::c());
-    InstallTranslations(*qApp);
+    InstallTranslations(*QCoreApplication::instance());
 }
 
 void TestSpokenLetters::everyLetterIsSaidAsItsName_data()
@@ -217,7 +217,7 @@ void TestSpokenLetters::everyLetterIsSaidAsItsName()
     QFETCH(QLocale, locale);
     QFETCH(QString, voice);
     QLocale::setDefault(locale);
-    InstallTranslations(*qApp);
+    InstallTranslations(*QCoreApplication::instance());
 
     QStringList tiles;
     for (char letter = 'a'; letter <= 'z'; ++letter)
