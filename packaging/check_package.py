@@ -32,6 +32,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
@@ -270,7 +271,13 @@ def check_shows_window(program, desktop_entry_values):
             if window_class != [desktop_entry_values.get("StartupWMClass")]:
                 raise Failure(f"the window's class is {window_class}, the desktop entry's "
                               f"StartupWMClass {desktop_entry_values.get('StartupWMClass')!r}")
+            # The icon follows the window's first appearance: the program hands
+            # it over once its event loop runs.
+            deadline = time.monotonic() + WINDOW_WAIT_SECONDS
             sizes = icon_sizes(display.name, window)
+            while not sizes and time.monotonic() < deadline and process.poll() is None:
+                time.sleep(0.05)
+                sizes = icon_sizes(display.name, window)
             if sorted(sizes) != sorted(WINDOW_ICON_SIZES):
                 raise Failure(f"the window's icon comes in sizes {sorted(sizes)}, "
                               f"not {WINDOW_ICON_SIZES}")

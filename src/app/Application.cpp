@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 namespace {
 
@@ -22,6 +23,9 @@ namespace {
 // the window's icon on purpose: on X11 every size is converted and sent to
 // the window manager before the window is mapped, and the 128 and 256 pixel
 // ones made the window appear a tenth later.
+// Even these five cost a window's worth of decoding and converting, so the icon
+// is handed over once the event loop runs, after the first window has asked to
+// be mapped: window managers take a window's changed icon at once.
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -36,7 +40,7 @@ void SetUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Tesselo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tesselo.Tesselo"));
-    QApplication::setWindowIcon(ProgramIcon());
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ProgramIcon()); });
     InstallHints(app);
     InstallFontSubstitutes();
     InstallTileGridAccessibility();

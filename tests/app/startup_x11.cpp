@@ -58,8 +58,10 @@ int main(int argc, char* argv[])
         if (window) {
             screenshot = display.Screenshot();
             const QPoint bottomLeft = window->geometry.bottomLeft() + QPoint(2, -2);
+            // The icon follows the window's first appearance (the program
+            // hands it over once its event loop runs).
             if (!screenshot.isNull() && screenshot.rect().contains(bottomLeft)
-                && screenshot.pixel(bottomLeft) == Teal)
+                && screenshot.pixel(bottomLeft) == Teal && !display.IconSizes(window->id).empty())
                 break;
         }
         QThread::msleep(100);
