@@ -84,12 +84,16 @@ void TileGrid::setCurrentCell(int column, int row)
 {
     if (!contains(column, row) || (column == currentColumn_ && row == currentRow_))
         return;
+    const int previousColumn = currentColumn_;
+    const int previousRow = currentRow_;
     update(cellRect(currentColumn_, currentRow_));
     currentColumn_ = column;
     currentRow_ = row;
     update(cellRect(currentColumn_, currentRow_));
-    if (hasFocus())
-        notifyAccessible(QAccessible::Focus, column, row);
+    if (hasFocus()) {
+        notifyCellFocus(previousColumn, previousRow);
+        notifyCellFocus(column, row);
+    }
 }
 
 // Built only while an assistive technology listens: making the event makes
@@ -101,6 +105,31 @@ void TileGrid::notifyAccessible(QAccessible::Event type, int column, int row)
     QAccessibleEvent event(this, type);
     event.setChild(cellIndex(column, row));
     QAccessible::updateAccessibility(&event);
+}
+
+// The current cell takes and loses the focus. Qt's AT-SPI bridge answers a
+// focus event on a cell by first reporting the grid itself unfocused, and a
+// screen reader still busy with the grid's own focus (Orca 48 as the window
+// activates, or after a quick Tab) then drops that as out of date and never
+// names the grid. From Qt 6.8 the bridge passes on a change of a cell's
+// focused state, read from the cell when sent, which leaves the grid's focus
+// alone. Qt 6.4's bridge drops such a change, so there a cell taking the
+// focus gets the focus event, which Orca 43 presents in full, and a cell
+// losing it needs no event: the next focus event moves the focus on.
+void TileGrid::notifyCellFocus(int column, int row)
+{
+    if (!QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::State focused;
+    focused.focused = true;
+    QAccessibleStateChangeEvent event(this, focused);
+    event.setChild(cellIndex(column, row));
+    QAccessible::updateAccessibility(&event);
+#else
+    if (hasFocus() && column == currentColumn_ && row == currentRow_)
+        notifyAccessible(QAccessible::Focus, column, row);
+#endif
 }
 
 QPoint TileGrid::cellUnder(QPoint pos) const
@@ -245,7 +274,7 @@ void TileGrid::focusInEvent(QFocusEvent* event)
             this,
             [this] {
                 if (hasFocus())
-                    notifyAccessible(QAccessible::Focus, currentColumn_, currentRow_);
+                    notifyCellFocus(currentColumn_, currentRow_);
             },
             Qt::QueuedConnection);
     }
@@ -255,4 +284,5 @@ void TileGrid::focusOutEvent(QFocusEvent* event)
 {
     update(cellRect(currentColumn_, currentRow_));
     QWidget::focusOutEvent(event);
+    notifyCellFocus(currentColumn_, currentRow_);
 }

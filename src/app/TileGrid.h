@@ -109,6 +109,7 @@ private:
     }
     void resizeCells(int columns, int rows);
     void notifyAccessible(QAccessible::Event type, int column, int row);
+    void notifyCellFocus(int column, int row);
     void paintFrame(QPainter& painter) const;
 
     int columns_ = 1;

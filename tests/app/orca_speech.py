@@ -53,31 +53,20 @@ PROGRAM = {
     "how to play line": r"interlocking words",
 }
 
-# Orca's own wording where its versions differ: Debian 12 has Orca 43,
-# Debian 13 Orca 48. Each entry is (pattern, why).
+# Orca's own wording, with the reason: what both versions say, then what each
+# says differently. Debian 12 has Orca 43, Debian 13 Orca 48.
 TABLE_NAMED = (r"{name}\. table with {rows} rows {columns} columns",
-               "Orca names a table and its size when the focus enters one of its cells")
+               "Orca names a table and its size when the focus enters it")
+BOTH = {
+    "board on entry": TABLE_NAMED,
+    "rack on entry": TABLE_NAMED,
+}
 ORCA = {
-    43: {
-        "board on entry": TABLE_NAMED,
-        "rack on entry": TABLE_NAMED,
-        "question": (PROGRAM["question"], "Orca 43 reads a message box's title, text and focused button"),
-    },
-    48: {
-        # Orca 48.1's speech for a focused table cell (_generate_table_cell)
-        # makes the context, the table's name and size, then overwrites it
-        # with the cell's row header (`result =` where `result +=` was meant).
-        # It names the table only when it presents the table's own focus
-        # event, which it drops when a newer focus event of the table has
-        # come (as on window activation) or lands on the cell at once, as
-        # events come: the grid's name or its cell.
-        "board on entry": (r"{name}\. table with {rows} rows {columns} columns|" + PROGRAM["empty cell"],
-                           "Orca 48.1 drops a table cell's context"),
-        "rack on entry": (r"{name}\. table with {rows} rows {columns} columns|\b[a-z]\.",
-                          "Orca 48.1 drops a table cell's context"),
-        # It reads the box's title and focused button, not its text.
-        "question": (r"Yes", "Orca 48 reads a message box's title and focused button only"),
-    },
+    43: dict(BOTH, question=(PROGRAM["question"], "Orca 43 reads a message box's title, text and focused button")),
+    # Orca 48 stops speaking at each key press, and handles the Ctrl press of
+    # a quick Ctrl+N only once it has begun to read the box N opened: the
+    # box's text is cut off in most runs.
+    48: dict(BOTH, question=(r"Yes", "Orca 48 cuts off a box opened by a quick Ctrl+N at its text")),
 }
 
 
@@ -272,8 +261,20 @@ def play(speech, env, game, program_log):
 
     board = dict(name=PROGRAM["board"], rows=16, columns=16)
     rack = dict(name=PROGRAM["rack"], rows=6, columns=2)
+
+    def entered(keys, grid, what, action=None):
+        """The focus comes into a grid: Orca names it once, then reads the
+        current cell (the board is empty here, the rack's first slot holds a
+        letter)."""
+        key, cell = ("board on entry", PROGRAM["empty cell"]) if grid is board else ("rack on entry", r"[a-z]\.")
+        named = orca(key, **grid)
+        said = said_after(keys, named + r".*\b" + cell, what, action)
+        if len(re.findall(named, said)) != 1:
+            raise Failure(f"{what}: the grid was not named once: \"{said}\"")
+        return said
+
     wait_for("the main window", lambda: xdotool_search(env))
-    said_after([], orca("board on entry", **board), "the board when the window takes the focus", focus_window)
+    entered([], board, "the board when the window takes the focus", focus_window)
 
     said_after(["ctrl+n"], orca("question"), "the question")
     dealt = said_after(["Return"], PROGRAM["dealt"], "the letters dealt and 88 tiles left")
@@ -281,14 +282,13 @@ def play(speech, env, game, program_log):
     if not letters:
         raise Failure(f"the letters dealt were not read as a list: \"{dealt}\"")
     first = letters.group(1).split(", ")[0]
-    said_after([], orca("board on entry", **board), "the board again when the window has the focus back",
-               focus_window)
+    entered([], board, "the board again when the window has the focus back", focus_window)
 
     # The rack is the fourth Tab stop from the board; its current slot is the first.
-    said_after(["Tab", "Tab", "Tab"], orca("rack on entry", **rack), "the rack")
+    entered(["Tab", "Tab", "Tab"], rack, "the rack")
     said_after(["space"], PROGRAM["picked up"].format(letter=first), f"the letter picked up, {first}")
     # Tab from the rack reaches Get Tiles, then the board.
-    said_after(["Tab", "Tab"], orca("board on entry", **board), "the board")
+    entered(["Tab", "Tab"], board, "the board")
     # Within a row, one cell and its column header ("column 2 column header
     # empty." at Orca's default verbosity), not the row.
     for column in (2, 3):

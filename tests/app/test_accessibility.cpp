@@ -39,6 +39,9 @@ struct SentEvent {
     QAccessible::Event type;
     QObject* object;
     int child;
+    // A change of the focused state, and the state when it was sent.
+    bool focusChange = false;
+    bool focused = false;
 };
 
 QList<SentEvent>& SentEvents()
@@ -57,7 +60,14 @@ QStringList& Announcements()
 
 void RecordEvent(QAccessibleEvent* event)
 {
-    SentEvents().append({event->type(), event->object(), event->child()});
+    SentEvent sent{event->type(), event->object(), event->child()};
+    if (event->type() == QAccessible::StateChanged
+        && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        sent.focusChange = true;
+        sent.focused = iface && iface->state().focused;
+    }
+    SentEvents().append(sent);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
         Announcements().append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
@@ -78,6 +88,30 @@ QList<SentEvent> EventsOf(QAccessible::Event type, const QObject* object)
         if (event.type == type && event.object == object)
             found.append(event);
     return found;
+}
+
+// The cells of a grid reported taking the focus (focused true) or losing it,
+// in order. From Qt 6.8 a cell's focus goes out as a change of its focused
+// state, and a focus event naming a cell is a fault: Qt's bridge answers one
+// by reporting the grid itself unfocused, and Orca 48 then drops the grid's
+// own focus and never names it. Qt 6.4's bridge passes on only focus events.
+QList<int> CellFocus(const QObject* grid, bool focused = true)
+{
+    QList<int> cells;
+    for (const SentEvent& event : SentEvents()) {
+        if (event.object != grid || event.child < 0)
+            continue;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event.type == QAccessible::Focus)
+            QTest::qFail(qPrintable(QStringLiteral("a focus event names cell %1").arg(event.child)), __FILE__, __LINE__);
+        if (event.focusChange && event.focused == focused)
+            cells.append(event.child);
+#else
+        if (focused && event.type == QAccessible::Focus)
+            cells.append(event.child);
+#endif
+    }
+    return cells;
 }
 
 QPlatformAccessibility* PlatformAccessibility()
@@ -441,9 +475,10 @@ void TestAccessibility::currentCellMoveSendsFocusToCell()
         QTest::mouseClick(widget, Qt::LeftButton, {}, CellCentre(target.x(), target.y()));
 
     QCOMPARE(QPoint(widget->currentColumn(), widget->currentRow()), target);
-    const QList<SentEvent> focus = EventsOf(QAccessible::Focus, widget);
-    QVERIFY(!focus.isEmpty());
-    QCOMPARE(focus.last().child, widget->cellIndex(target.x(), target.y()));
+    QCOMPARE(CellFocus(widget), QList<int>{widget->cellIndex(target.x(), target.y())});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(CellFocus(widget, false), QList<int>{widget->cellIndex(0, 0)});
+#endif
     QAccessibleInterface* cell = Table(widget)->cellAt(target.y(), target.x());
     QCOMPARE(Interface(widget)->focusChild(), cell);
     QVERIFY(cell->state().focused);
@@ -473,10 +508,19 @@ void TestAccessibility::focusEnteringGridFocusesCurrentCell()
     QCoreApplication::processEvents();
 
     QVERIFY(ui.Rack->hasFocus());
+    // The grid itself takes the focus, then its current cell.
     const QList<SentEvent> focus = EventsOf(QAccessible::Focus, ui.Rack);
     QVERIFY(!focus.isEmpty());
-    QCOMPARE(focus.last().child, ui.Rack->cellIndex(1, 2));
+    QCOMPARE(focus.first().child, -1);
+    QCOMPARE(CellFocus(ui.Rack), QList<int>{ui.Rack->cellIndex(1, 2)});
     QVERIFY(!Table(ui.GameBoard)->cellAt(0, 0)->state().focused);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Leaving, the cell reports its focus gone.
+    QTest::keyClick(ui.Rack, Qt::Key_Tab);
+    QVERIFY(!ui.Rack->hasFocus());
+    QCOMPARE(CellFocus(ui.Rack, false), QList<int>{ui.Rack->cellIndex(1, 2)});
+    QVERIFY(!Table(ui.Rack)->cellAt(2, 1)->state().focused);
+#endif
 }
 
 void TestAccessibility::controlsHaveNames_data()
