@@ -4,6 +4,7 @@
 #include "TileGrid.h"
 
 #include "Colours.h"
+#include "TileGridAccessible.h"
 #include "TileText.h"
 
 #include <QKeyEvent>
@@ -76,8 +77,14 @@ void TileGrid::setCellText(int column, int row, const QString& text)
     // Only a change a screen reader can hear is reported: a new game turns
     // every untouched square into a blank one, both read "empty", and 256
     // events for nothing would bury what the game says next.
-    if (QAccessible::isActive() && SpokenTileName(before) != SpokenTileName(text))
+    if (QAccessible::isActive() && SpokenTileName(before) != SpokenTileName(text)) {
         notifyAccessible(QAccessible::NameChanged, column, row);
+        // The content is named as its cell, and may hold the focus.
+        if (QAccessibleInterface* content = TileGridCellContent(this, column, row)) {
+            QAccessibleEvent event(content, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void TileGrid::setCurrentCell(int column, int row)
@@ -107,28 +114,34 @@ void TileGrid::notifyAccessible(QAccessible::Event type, int column, int row)
     QAccessible::updateAccessibility(&event);
 }
 
-// The current cell takes and loses the focus. Qt's AT-SPI bridge answers a
-// focus event on a cell by first reporting the grid itself unfocused, and a
-// screen reader still busy with the grid's own focus (Orca 48 as the window
+// The current cell's content takes and loses the focus (the cell itself does
+// not: see TileGridAccessible.cpp). Qt's AT-SPI bridge answers a focus event
+// inside the grid by first reporting the grid itself unfocused, and a screen
+// reader still busy with the grid's own focus (Orca 48 as the window
 // activates, or after a quick Tab) then drops that as out of date and never
-// names the grid. From Qt 6.8 the bridge passes on a change of a cell's
-// focused state, read from the cell when sent, which leaves the grid's focus
-// alone. Qt 6.4's bridge drops such a change, so there a cell taking the
-// focus gets the focus event, which Orca 43 presents in full, and a cell
+// names the grid. From Qt 6.8 the bridge passes on a change of the content's
+// focused state, read from it when sent, which leaves the grid's focus alone.
+// Qt 6.4's bridge drops such a change, so there the content taking the focus
+// gets the focus event, which Orca 43 presents in full, and the content
 // losing it needs no event: the next focus event moves the focus on.
 void TileGrid::notifyCellFocus(int column, int row)
 {
     if (!QAccessible::isActive())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessible::State focused;
-    focused.focused = true;
-    QAccessibleStateChangeEvent event(this, focused);
-    event.setChild(cellIndex(column, row));
-    QAccessible::updateAccessibility(&event);
+    if (QAccessibleInterface* content = TileGridCellContent(this, column, row)) {
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent event(content, focused);
+        QAccessible::updateAccessibility(&event);
+    }
 #else
-    if (hasFocus() && column == currentColumn_ && row == currentRow_)
-        notifyAccessible(QAccessible::Focus, column, row);
+    if (!hasFocus() || column != currentColumn_ || row != currentRow_)
+        return;
+    if (QAccessibleInterface* content = TileGridCellContent(this, column, row)) {
+        QAccessibleEvent event(content, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 #endif
 }
 

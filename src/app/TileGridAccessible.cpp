@@ -22,8 +22,8 @@ QString HeaderName(Qt::Orientation orientation, int index)
                                          : QCoreApplication::translate("TileGridAccessible", "row %1").arg(index + 1);
 }
 
-// What a header and a cell share: a leaf of a grid's table that is no
-// QObject, has no children and takes no text; its parent is the grid's table.
+// What the parts of a grid's table share: each is no QObject, takes no text
+// and, unless it says otherwise, has no children and the table as parent.
 class GridPartAccessible : public QAccessibleInterface {
 public:
     explicit GridPartAccessible(TileGrid* grid) : grid_(grid) {}
@@ -96,11 +96,78 @@ private:
     int index_;
 };
 
+class GridAccessible;
+GridAccessible* TableOf(TileGrid* grid);
+
+// What a cell holds: the square's content, the cell's one child, which takes
+// the focus while its cell is the current one and the grid has the focus. The
+// cell is the place (its column and row, with their headers); the content is
+// what lies there, named the same. A screen reader whose focus is a table
+// cell reads the whole row of the cell when the focus moves into another row
+// (Orca 43 and 48, by default); a focus inside a cell is presented as itself
+// with the cell's new row or column and their headers. Made by the table on
+// demand, like the cell, and deleted with it.
+class ContentAccessible : public GridPartAccessible {
+public:
+    ContentAccessible(TileGrid* grid, int column, int row) : GridPartAccessible(grid), column_(column), row_(row) {}
+
+    QAccessibleInterface* parent() const override;
+    bool isValid() const override
+    {
+        return grid_ && column_ < grid_->columnCount() && row_ < grid_->rowCount();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return SpokenTileName(grid_->cellText(column_, row_));
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect cell = grid_->cellRect(column_, row_);
+        return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    // A square's content is a role of its own, which AT-SPI knows as
+    // "unknown": it claims to be no label, text or image, and screen readers
+    // say no role word for it. As a label, Orca 43 said "label" at every move.
+    QAccessible::Role role() const override { return QAccessible::UserRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = true;
+        state.focused = grid_->currentColumn() == column_ && grid_->currentRow() == row_ && grid_->hasFocus();
+        state.invisible = !grid_->isVisible();
+        return state;
+    }
+
+    const TileGrid* grid() const { return grid_.data(); }
+    int column() const { return column_; }
+    int row() const { return row_; }
+
+private:
+    int column_;
+    int row_;
+};
+
 // One cell of a grid. It is no QObject: the table makes it when asked for it,
 // registers it with Qt's cache and deletes it with itself.
 class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
 public:
     CellAccessible(TileGrid* grid, int column, int row) : GridPartAccessible(grid), column_(column), row_(row) {}
+
+    int childCount() const override { return isValid() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return rect().contains(x, y) ? child(0) : nullptr;
+    }
 
     bool isValid() const override
     {
@@ -128,15 +195,13 @@ public:
             state.invalid = true;
             return state;
         }
-        // The current cell is the focused one while the grid has the focus.
+        // The focus goes to the current cell's content, not to the cell.
         // The grid has no selection, only that cell, which moves with the
         // keys: no cell is selectable or selected. A screen reader told that
         // cells can be selected says "not selected" for each other cell it
         // reads (Orca 48 in a row of a table), and one that finds a selected
         // cell on entering the table lands on it at once without naming the
         // table (Orca 48 again).
-        state.focusable = true;
-        state.focused = isCurrent() && grid_->hasFocus();
         state.invisible = !grid_->isVisible();
         return state;
     }
@@ -158,14 +223,13 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
     const TileGrid* grid() const { return grid_.data(); }
-    bool isCurrent() const { return grid_ && grid_->currentColumn() == column_ && grid_->currentRow() == row_; }
 
 private:
     int column_;
     int row_;
 };
 
-// The grid itself: a table whose focused cell is the current cell, with
+// The grid itself: a table whose focus is the current cell's content, with
 // a header for each column and row ("column 3", "row 5"). Name and
 // description come from the widget's accessible name and hint.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -200,7 +264,23 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        return grid()->hasFocus() ? currentCell() : nullptr;
+        return grid()->hasFocus() ? content(grid()->currentColumn(), grid()->currentRow()) : nullptr;
+    }
+
+    // The content of the cell at (column, row), made on first demand.
+    QAccessibleInterface* content(int column, int row) const
+    {
+        TileGrid* g = grid();
+        if (column < 0 || column >= g->columnCount() || row < 0 || row >= g->rowCount())
+            return nullptr;
+        const int index = g->cellIndex(column, row);
+        if (const QAccessible::Id id = contents_.value(index)) {
+            if (QAccessibleInterface* made = QAccessible::accessibleInterface(id))
+                return made;
+        }
+        auto* made = new ContentAccessible(g, column, row);
+        contents_.insert(index, QAccessible::registerAccessibleInterface(made));
+        return made;
     }
 
     // QAccessibleTableInterface. Qt's table names a cell (row, column), the
@@ -268,10 +348,9 @@ protected:
 
 private:
     TileGrid* grid() const { return static_cast<TileGrid*>(widget()); }
-    QAccessibleInterface* currentCell() const { return cellAt(grid()->currentRow(), grid()->currentColumn()); }
     void clearCells()
     {
-        for (auto* made : {&cells_, &columnHeaders_, &rowHeaders_}) {
+        for (auto* made : {&contents_, &cells_, &columnHeaders_, &rowHeaders_}) {
             const auto ids = std::exchange(*made, {});
             for (const QAccessible::Id id : ids)
                 QAccessible::deleteAccessibleInterface(id);
@@ -279,6 +358,7 @@ private:
     }
 
     mutable QHash<int, QAccessible::Id> cells_;
+    mutable QHash<int, QAccessible::Id> contents_;
     mutable QHash<int, QAccessible::Id> columnHeaders_;
     mutable QHash<int, QAccessible::Id> rowHeaders_;
 };
@@ -287,6 +367,24 @@ private:
 GridAccessible* TableOf(TileGrid* grid)
 {
     return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+}
+
+QAccessibleInterface* ContentAccessible::parent() const
+{
+    GridAccessible* table = isValid() ? TableOf(grid_.data()) : nullptr;
+    return table ? table->cellAt(row_, column_) : nullptr;
+}
+
+QAccessibleInterface* CellAccessible::child(int index) const
+{
+    GridAccessible* table = index == 0 && isValid() ? TableOf(grid_.data()) : nullptr;
+    return table ? table->content(column_, row_) : nullptr;
+}
+
+int CellAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* content = dynamic_cast<const ContentAccessible*>(child);
+    return content && content->grid() == grid_.data() && content->column() == column_ && content->row() == row_ && content->isValid() ? 0 : -1;
 }
 
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const
@@ -311,6 +409,12 @@ QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* obje
 }
 
 }  // namespace
+
+QAccessibleInterface* TileGridCellContent(TileGrid* grid, int column, int row)
+{
+    GridAccessible* table = grid ? TableOf(grid) : nullptr;
+    return table ? table->content(column, row) : nullptr;
+}
 
 void InstallTileGridAccessibility()
 {

@@ -5,17 +5,26 @@
 
 // Screen-reader access to TileGrid: each grid is a table whose row and column
 // are the grid's, and each cell a table cell named by what it shows
-// (SpokenTileName). While the grid has the keyboard focus its current cell is
-// the table's focused cell. The grid has no selection: no cell is selectable
-// or selected. Each column and row
+// (SpokenTileName). Each cell holds one child, the square's content, named
+// the same; while the grid has the keyboard focus the current cell's content
+// is the table's focus. The grid has no selection: no cell is selectable or
+// selected. Each column and row
 // has a header, "column 3" or "row 5" counted from 1, which a screen reader
 // says when the current cell moves into another column or row.
 //
 // The interfaces are made by Qt on demand; installing the factory makes
 // nothing. Qt makes a grid's own interface as soon as anything about it is
 // reported (its declared name being set is enough), which costs one small
-// object; the cells and headers, one interface each, are made only when an assistive
+// object; the cells, contents and headers, one interface each, are made only when an assistive
 // technology (or a test) asks for them, and go with their grid's interface.
+
+class QAccessibleInterface;
+class TileGrid;
+
+// The content of the grid's cell at (column, row): the one child of that cell,
+// which takes the focus while the cell is current and the grid has the focus.
+// Null outside the grid or while no interface can be made.
+QAccessibleInterface* TileGridCellContent(TileGrid* grid, int column, int row);
 
 // Installs the factory for TileGrid once per process; further calls do nothing.
 // The application's set-up (Application.h) installs it before any grid is made.

@@ -289,19 +289,17 @@ def play(speech, env, game, program_log):
     said_after(["space"], PROGRAM["picked up"].format(letter=first), f"the letter picked up, {first}")
     # Tab from the rack reaches Get Tiles, then the board.
     entered(["Tab", "Tab"], board, "the board")
-    # Within a row, one cell and its column header ("column 2 column header
+    # Within a row, one cell and its column ("column 2 column header. column 2
     # empty." at Orca's default verbosity), not the row.
     for column in (2, 3):
         said = said_after(["Right"], PROGRAM["column"].format(index=column), f"the cell and its column, {column}")
         if said.count(PROGRAM["empty cell"]) != 1:
             raise Failure(f"Right read more than the cell: \"{said}\"")
-    # Into another row, Orca reads the whole row by default, without headers:
-    # its choice, which its Orca+F11 turns to one cell and its row header.
-    said_after(["Down"], r".", "the new row")
-    said_after(["Insert+F11"], r"Speak cell", "Orca reading cells alone")
-    for row in (3, 2, 3):
-        said = said_after(["Down" if row == 3 else "Up"], PROGRAM["row"].format(index=row),
-                          f"the cell and its row, {row}")
+    # Into another row, one cell and its row ("row 2 row header. row 2.
+    # empty."), not the whole row: the focus is the cell's content, not the
+    # cell, for which Orca would read the row at its default settings.
+    for key, row in (("Down", 2), ("Up", 1), ("Down", 2), ("Down", 3)):
+        said = said_after([key], PROGRAM["row"].format(index=row), f"the cell and its row, {row}")
         if said.count(PROGRAM["empty cell"]) != 1:
             raise Failure(f"Up or Down read more than the cell: \"{said}\"")
     said_after(["Return"], PROGRAM["put"].format(letter=first), "where the letter went")

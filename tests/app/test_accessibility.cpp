@@ -39,6 +39,9 @@ struct SentEvent {
     QAccessible::Event type;
     QObject* object;
     int child;
+    // The interface an event was built from, for an interface that is no
+    // QObject's (a cell's content); null otherwise.
+    QAccessibleInterface* target = nullptr;
     // A change of the focused state, and the state when it was sent.
     bool focusChange = false;
     bool focused = false;
@@ -61,6 +64,8 @@ QStringList& Announcements()
 void RecordEvent(QAccessibleEvent* event)
 {
     SentEvent sent{event->type(), event->object(), event->child()};
+    if (!event->object())
+        sent.target = event->accessibleInterface();
     if (event->type() == QAccessible::StateChanged
         && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused) {
         QAccessibleInterface* iface = event->accessibleInterface();
@@ -90,25 +95,56 @@ QList<SentEvent> EventsOf(QAccessible::Event type, const QObject* object)
     return found;
 }
 
-// The cells of a grid reported taking the focus (focused true) or losing it,
-// in order. From Qt 6.8 a cell's focus goes out as a change of its focused
-// state, and a focus event naming a cell is a fault: Qt's bridge answers one
-// by reporting the grid itself unfocused, and Orca 48 then drops the grid's
-// own focus and never names it. Qt 6.4's bridge passes on only focus events.
-QList<int> CellFocus(const QObject* grid, bool focused = true)
+// Where target is the content of one of grid's cells, that cell's index in
+// the grid; else -1. The content is its cell's only child.
+int ContentIndex(const TileGrid* grid, QAccessibleInterface* target)
+{
+    QAccessibleInterface* cell = target && !target->object() ? target->parent() : nullptr;
+    QAccessibleTableCellInterface* place = cell ? cell->tableCellInterface() : nullptr;
+    QAccessibleInterface* table = place ? place->table() : nullptr;
+    if (!table || table->object() != grid || cell->childCount() != 1 || cell->child(0) != target)
+        return -1;
+    return grid->cellIndex(place->columnIndex(), place->rowIndex());
+}
+
+// Events of type sent by the contents of grid's cells, as the cells' indexes, in order.
+QList<int> ContentEventsOf(QAccessible::Event type, const TileGrid* grid)
 {
     QList<int> cells;
     for (const SentEvent& event : SentEvents()) {
-        if (event.object != grid || event.child < 0)
+        const int index = event.type == type ? ContentIndex(grid, event.target) : -1;
+        if (index >= 0)
+            cells.append(index);
+    }
+    return cells;
+}
+
+// The cells of a grid whose contents were reported taking the focus (focused
+// true) or losing it, in order. A cell itself never takes the focus: an
+// event giving it the focus, or taking it away, is a fault. From Qt 6.8 the
+// focus goes out as a change of the content's focused state, and a focus
+// event inside the grid is a fault: Qt's bridge answers one by reporting the
+// grid itself unfocused, and Orca 48 then drops the grid's own focus and
+// never names it. Qt 6.4's bridge passes on only focus events.
+QList<int> CellFocus(const TileGrid* grid, bool focused = true)
+{
+    QList<int> cells;
+    for (const SentEvent& event : SentEvents()) {
+        if (event.object == grid && event.child >= 0 && (event.type == QAccessible::Focus || event.focusChange))
+            QTest::qFail(qPrintable(QStringLiteral("cell %1 itself was given the focus").arg(event.child)), __FILE__,
+                         __LINE__);
+        const int index = ContentIndex(grid, event.target);
+        if (index < 0)
             continue;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (event.type == QAccessible::Focus)
-            QTest::qFail(qPrintable(QStringLiteral("a focus event names cell %1").arg(event.child)), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("a focus event names the content of cell %1").arg(index)),
+                         __FILE__, __LINE__);
         if (event.focusChange && event.focused == focused)
-            cells.append(event.child);
+            cells.append(index);
 #else
         if (focused && event.type == QAccessible::Focus)
-            cells.append(event.child);
+            cells.append(index);
 #endif
     }
     return cells;
@@ -128,8 +164,8 @@ QAccessibleTableInterface* Table(TileGrid* grid)
     return iface ? iface->tableInterface() : nullptr;
 }
 
-// How many interfaces in Qt's accessibility cache belong to grid: its own and
-// its cells'. Qt numbers the interfaces it keeps upwards from INT_MAX + 1; a
+// How many interfaces in Qt's accessibility cache belong to grid: its own, its
+// cells' and their contents'. Qt numbers the interfaces it keeps upwards from INT_MAX + 1; a
 // widget made now gets a number above every one in use.
 int CachedInterfacesOf(const TileGrid* grid)
 {
@@ -141,6 +177,8 @@ int CachedInterfacesOf(const TileGrid* grid)
         if (!iface)
             continue;
         QAccessibleTableCellInterface* cell = iface->tableCellInterface();
+        if (!cell && !iface->object() && iface->parent())  // a cell's content
+            cell = iface->parent()->tableCellInterface();
         QAccessibleInterface* table = cell ? cell->table() : nullptr;
         if (iface->object() == grid || (table && table->object() == grid))
             ++count;
@@ -274,7 +312,8 @@ void TestAccessibility::gridsAreTablesOfTheirSize()
     QVERIFY(!table->cellAt(rows, 0));
     QVERIFY(!table->cellAt(0, columns));
     QVERIFY(!iface->child(rows * columns));
-    // Every child is a cell that knows its place, its table, and its index.
+    // Every child is a cell that knows its place, its table, and its index,
+    // and holds one child, its content, named as the cell and lying where it lies.
     for (int index = 0; index < rows * columns; ++index) {
         QAccessibleInterface* cell = iface->child(index);
         QVERIFY(cell);
@@ -285,6 +324,18 @@ void TestAccessibility::gridsAreTablesOfTheirSize()
         QCOMPARE(iface->indexOfChild(cell), index);
         QCOMPARE(cell->parent(), iface);
         QCOMPARE(place->table(), iface);
+        QCOMPARE(cell->childCount(), 1);
+        QAccessibleInterface* content = cell->child(0);
+        QVERIFY(content);
+        QVERIFY(!cell->child(1));
+        QCOMPARE(content->parent(), cell);
+        QCOMPARE(cell->indexOfChild(content), 0);
+        QCOMPARE(ContentIndex(widget, content), index);
+        QCOMPARE(content->childCount(), 0);
+        QCOMPARE(content->text(QAccessible::Name), cell->text(QAccessible::Name));
+        QCOMPARE(content->rect(), cell->rect());
+        // No label, text or image: a role of its own, for which a screen reader says no role word.
+        QCOMPARE(content->role(), QAccessible::UserRole);
     }
 }
 
@@ -306,10 +357,13 @@ void TestAccessibility::tableCellIsTheGameCell()
     QCOMPARE(q->tableCellInterface()->columnIndex(), 7);
     QCOMPARE(board->cellAt(7, 8)->text(QAccessible::Name), QStringLiteral("empty"));
     QCOMPARE(rack->cellAt(4, 1)->text(QAccessible::Name), QStringLiteral("z"));
+    QCOMPARE(q->child(0)->text(QAccessible::Name), QStringLiteral("q"));
+    QCOMPARE(rack->cellAt(4, 1)->child(0)->text(QAccessible::Name), QStringLiteral("z"));
     // The cell lies where the grid draws it on the screen.
     const QRect drawn(window.Form().GameBoard->mapToGlobal(CellCentre(7, 8) - QPoint(16, 16)), QSize(32, 32));
     QCOMPARE(q->rect(), drawn);
     QCOMPARE(Interface(window.Form().GameBoard)->childAt(drawn.center().x(), drawn.center().y()), q);
+    QCOMPARE(q->childAt(drawn.center().x(), drawn.center().y()), q->child(0));
 }
 
 void TestAccessibility::cellsHaveTheirColumnAndRowAsHeaders_data()
@@ -400,7 +454,11 @@ void TestAccessibility::changedCellSendsNameChanged()
     QCOMPARE(named[0].child, board->cellIndex(4, 9));
     QCOMPARE(Interface(board)->child(named[0].child), cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("k"));
+    // Its content, named the same, says so too.
+    QCOMPARE(ContentEventsOf(QAccessible::NameChanged, board), QList<int>{board->cellIndex(4, 9)});
+    QCOMPARE(cell->child(0)->text(QAccessible::Name), QStringLiteral("k"));
     QVERIFY(EventsOf(QAccessible::NameChanged, window.Form().Rack).isEmpty());
+    QVERIFY(ContentEventsOf(QAccessible::NameChanged, window.Form().Rack).isEmpty());
 }
 
 void TestAccessibility::handNameFollowsTheTileInHand()
@@ -480,18 +538,25 @@ void TestAccessibility::currentCellMoveSendsFocusToCell()
     QCOMPARE(CellFocus(widget, false), QList<int>{widget->cellIndex(0, 0)});
 #endif
     QAccessibleInterface* cell = Table(widget)->cellAt(target.y(), target.x());
-    QCOMPARE(Interface(widget)->focusChild(), cell);
-    QVERIFY(cell->state().focused);
-    QVERIFY(!Table(widget)->cellAt(0, 0)->state().focused);
+    QCOMPARE(Interface(widget)->focusChild(), cell->child(0));
+    QVERIFY(cell->child(0)->state().focused);
+    QVERIFY(!Table(widget)->cellAt(0, 0)->child(0)->state().focused);
     // The current cell is a focus, not a selection: no cell is selectable or
     // selected and the table has no selected cell. Otherwise a screen reader
     // says "not selected" for every other cell it reads, and Orca 48 lands on
     // a selected cell without naming the table.
     QVERIFY(Table(widget)->selectedCells().isEmpty());
     QCOMPARE(Table(widget)->selectedCellCount(), 0);
+    // The focus is the content's alone: a screen reader whose focus is a
+    // cell reads the cell's whole row on each move into another row.
     for (int index = 0; index < Interface(widget)->childCount(); ++index) {
-        const QAccessible::State state = Interface(widget)->child(index)->state();
-        QVERIFY2(state.focusable && !state.selectable && !state.selected, qPrintable(QString::number(index)));
+        QAccessibleInterface* each = Interface(widget)->child(index);
+        const QAccessible::State state = each->state();
+        QVERIFY2(!state.focusable && !state.focused && !state.selectable && !state.selected,
+                 qPrintable(QString::number(index)));
+        const QAccessible::State content = each->child(0)->state();
+        QVERIFY2(content.focusable && content.focused == (each == cell) && !content.selectable && !content.selected,
+                 qPrintable(QString::number(index)));
     }
     QVERIFY(EventsOf(QAccessible::Selection, widget).isEmpty());
 }
@@ -513,13 +578,16 @@ void TestAccessibility::focusEnteringGridFocusesCurrentCell()
     QVERIFY(!focus.isEmpty());
     QCOMPARE(focus.first().child, -1);
     QCOMPARE(CellFocus(ui.Rack), QList<int>{ui.Rack->cellIndex(1, 2)});
-    QVERIFY(!Table(ui.GameBoard)->cellAt(0, 0)->state().focused);
+    QCOMPARE(Interface(ui.Rack)->focusChild(), Table(ui.Rack)->cellAt(2, 1)->child(0));
+    QVERIFY(Table(ui.Rack)->cellAt(2, 1)->child(0)->state().focused);
+    QVERIFY(!Table(ui.GameBoard)->cellAt(0, 0)->child(0)->state().focused);
+    QVERIFY(!Interface(ui.GameBoard)->focusChild());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Leaving, the cell reports its focus gone.
     QTest::keyClick(ui.Rack, Qt::Key_Tab);
     QVERIFY(!ui.Rack->hasFocus());
     QCOMPARE(CellFocus(ui.Rack, false), QList<int>{ui.Rack->cellIndex(1, 2)});
-    QVERIFY(!Table(ui.Rack)->cellAt(2, 1)->state().focused);
+    QVERIFY(!Table(ui.Rack)->cellAt(2, 1)->child(0)->state().focused);
 #endif
 }
 
@@ -712,10 +780,12 @@ void TestAccessibility::nothingMadeWhileNoAssistiveTechnology()
     QCOMPARE(CachedInterfacesOf(ui.GameBoard), 1);
     QCOMPARE(CachedInterfacesOf(ui.Rack), 1);
 
-    // Asked for, a cell is made, and it goes with the window.
+    // Asked for, a cell is made, then its content, and they go with the window.
     accessibility->setActive(true);
     QCOMPARE(Interface(ui.GameBoard)->child(5)->text(QAccessible::Name), QStringLiteral("empty"));
     QCOMPARE(CachedInterfacesOf(ui.GameBoard), 2);
+    QCOMPARE(Interface(ui.GameBoard)->child(5)->child(0)->text(QAccessible::Name), QStringLiteral("empty"));
+    QCOMPARE(CachedInterfacesOf(ui.GameBoard), 3);
     const TileGrid* board = ui.GameBoard;
     window.reset();
     QCOMPARE(CachedInterfacesOf(board), 0);
@@ -731,8 +801,10 @@ void TestAccessibility::cellReadTheSameSendsNoNameChanged()
     // Every square goes from the untouched text to the blank, both "empty".
     window.Apply([](TGameState& g) { g.StartNewGame(1234); });
     QVERIFY(EventsOf(QAccessible::NameChanged, board).isEmpty());
+    QVERIFY(ContentEventsOf(QAccessible::NameChanged, board).isEmpty());
     // Twelve rack slots go from "empty" to a letter or a star.
     QCOMPARE(EventsOf(QAccessible::NameChanged, window.Form().Rack).size(), 12);
+    QCOMPARE(ContentEventsOf(QAccessible::NameChanged, window.Form().Rack).size(), 12);
 }
 
 void TestAccessibility::eachPlayIsAnnouncedOnce_data()
