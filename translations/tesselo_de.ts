@@ -756,10 +756,6 @@
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>Spielbrett und Bänkchen sind Tabellen. Jedes Feld wird als sein Buchstabe, „%1“ oder „%2“ gelesen, mit Spalte und Zeile ab 1 gezählt; die Hand wird mit ihrem Stein gelesen, als „%3“, solange sie leer ist. Nach jedem Zug sagt das Spiel, was geschehen ist: den aufgenommenen Stein, wo ein Stein abgelegt wurde, in welche Richtung die Wörter verschoben wurden, die gezogenen Buchstaben mit den übrigen Steinen und den Stand.</translation>
     </message>
-    <message>
-        <source>Orca reads the whole row each time you move into another row of the board. Orca+F11 makes it read only the square you are on; Orca+F11 again brings whole rows back.</source>
-        <translation>Orca liest jedes Mal die ganze Zeile, wenn Sie in eine andere Zeile des Spielbretts gehen. Orca+F11 lässt es nur das Feld lesen, auf dem Sie stehen; Orca+F11 noch einmal bringt die ganzen Zeilen zurück.</translation>
-    </message>
 </context>
 <context>
     <name>TLogoAppForm</name>

@@ -756,10 +756,6 @@
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>El tablero y el atril son tablas. Cada casilla se lee como su letra, «%1» o «%2», con su columna y su fila contadas desde 1; la mano se lee con su ficha, como «%3» mientras está vacía. Tras cada jugada el juego dice qué ha pasado: la ficha tomada, dónde se colocó una ficha, en qué sentido se movieron las palabras, las letras robadas con las fichas sin jugar y los puntos.</translation>
     </message>
-    <message>
-        <source>Orca reads the whole row each time you move into another row of the board. Orca+F11 makes it read only the square you are on; Orca+F11 again brings whole rows back.</source>
-        <translation>Orca lee la fila entera cada vez que pasa a otra fila del tablero. Orca+F11 hace que lea solo la casilla en la que está; Orca+F11 otra vez devuelve la lectura de filas enteras.</translation>
-    </message>
 </context>
 <context>
     <name>TLogoAppForm</name>

@@ -756,10 +756,6 @@
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>Le plateau et le chevalet sont des tableaux. Chaque case est lue comme sa lettre, «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;», avec sa colonne et sa ligne comptées à partir de 1&#xa0;; la main est lue avec sa lettre, comme «&#xa0;%3&#xa0;» tant qu’elle est vide. Après chaque coup, le jeu dit ce qui s’est passé&#xa0;: la lettre prise, où une lettre a été posée, dans quel sens les mots ont été déplacés, les lettres piochées avec les lettres à jouer et le score.</translation>
     </message>
-    <message>
-        <source>Orca reads the whole row each time you move into another row of the board. Orca+F11 makes it read only the square you are on; Orca+F11 again brings whole rows back.</source>
-        <translation>Orca lit toute la ligne chaque fois que vous passez à une autre ligne du plateau. Orca+F11 lui fait lire seulement la case où vous êtes&#xa0;; Orca+F11 à nouveau rétablit la lecture des lignes entières.</translation>
-    </message>
 </context>
 <context>
     <name>TLogoAppForm</name>

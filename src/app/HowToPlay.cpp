@@ -111,7 +111,5 @@ QString THowToPlay::Html()
                          "every play the game says what happened: the tile picked up, where a tile was put down, "
                          "which way the words moved, the letters drawn with the tiles left and the score.")
                           .arg(star, empty, hand));
-    html += Paragraph(tr("Orca reads the whole row each time you move into another row of the board. Orca+F11 "
-                         "makes it read only the square you are on; Orca+F11 again brings whole rows back."));
     return html;
 }

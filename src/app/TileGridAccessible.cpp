@@ -99,6 +99,60 @@ private:
 class GridAccessible;
 GridAccessible* TableOf(TileGrid* grid);
 
+// The interface kept under index in made, or the one make() returns, then
+// registered with Qt's cache and kept there. The table deletes what it made.
+template <typename Make>
+QAccessibleInterface* MadeOnDemand(QHash<int, QAccessible::Id>& made, int index, Make make)
+{
+    if (const QAccessible::Id id = made.value(index)) {
+        if (QAccessibleInterface* kept = QAccessible::accessibleInterface(id))
+            return kept;
+    }
+    QAccessibleInterface* fresh = make();
+    made.insert(index, QAccessible::registerAccessibleInterface(fresh));
+    return fresh;
+}
+
+// What a cell and its content share: the square at (column, row), named by
+// what it shows and covering the square.
+class SquareAccessible : public GridPartAccessible {
+public:
+    SquareAccessible(TileGrid* grid, int column, int row) : GridPartAccessible(grid), column_(column), row_(row) {}
+
+    bool isValid() const override
+    {
+        return grid_ && column_ < grid_->columnCount() && row_ < grid_->rowCount();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return SpokenTileName(grid_->cellText(column_, row_));
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect cell = grid_->cellRect(column_, row_);
+        return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = !isValid();
+        state.invisible = !state.invalid && !grid_->isVisible();
+        return state;
+    }
+
+    const TileGrid* grid() const { return grid_.data(); }
+    int column() const { return column_; }
+    int row() const { return row_; }
+
+protected:
+    int column_;
+    int row_;
+};
+
 // What a cell holds: the square's content, the cell's one child, which takes
 // the focus while its cell is the current one and the grid has the focus. The
 // cell is the place (its column and row, with their headers); the content is
@@ -107,59 +161,31 @@ GridAccessible* TableOf(TileGrid* grid);
 // (Orca 43 and 48, by default); a focus inside a cell is presented as itself
 // with the cell's new row or column and their headers. Made by the table on
 // demand, like the cell, and deleted with it.
-class ContentAccessible : public GridPartAccessible {
+class ContentAccessible : public SquareAccessible {
 public:
-    ContentAccessible(TileGrid* grid, int column, int row) : GridPartAccessible(grid), column_(column), row_(row) {}
+    using SquareAccessible::SquareAccessible;
 
     QAccessibleInterface* parent() const override;
-    bool isValid() const override
-    {
-        return grid_ && column_ < grid_->columnCount() && row_ < grid_->rowCount();
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name || !isValid())
-            return {};
-        return SpokenTileName(grid_->cellText(column_, row_));
-    }
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect cell = grid_->cellRect(column_, row_);
-        return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
-    }
     // A square's content is a role of its own, which AT-SPI knows as
     // "unknown": it claims to be no label, text or image, and screen readers
     // say no role word for it. As a label, Orca 43 said "label" at every move.
     QAccessible::Role role() const override { return QAccessible::UserRole; }
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        if (!isValid()) {
-            state.invalid = true;
-            return state;
+        QAccessible::State state = SquareAccessible::state();
+        if (!state.invalid) {
+            state.focusable = true;
+            state.focused = grid_->currentColumn() == column_ && grid_->currentRow() == row_ && grid_->hasFocus();
         }
-        state.focusable = true;
-        state.focused = grid_->currentColumn() == column_ && grid_->currentRow() == row_ && grid_->hasFocus();
-        state.invisible = !grid_->isVisible();
         return state;
     }
-
-    const TileGrid* grid() const { return grid_.data(); }
-    int column() const { return column_; }
-    int row() const { return row_; }
-
-private:
-    int column_;
-    int row_;
 };
 
 // One cell of a grid. It is no QObject: the table makes it when asked for it,
 // registers it with Qt's cache and deletes it with itself.
-class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
+class CellAccessible : public SquareAccessible, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(TileGrid* grid, int column, int row) : GridPartAccessible(grid), column_(column), row_(row) {}
+    using SquareAccessible::SquareAccessible;
 
     int childCount() const override { return isValid() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override;
@@ -168,43 +194,14 @@ public:
     {
         return rect().contains(x, y) ? child(0) : nullptr;
     }
-
-    bool isValid() const override
-    {
-        return grid_ && column_ < grid_->columnCount() && row_ < grid_->rowCount();
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name || !isValid())
-            return {};
-        return SpokenTileName(grid_->cellText(column_, row_));
-    }
-
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect cell = grid_->cellRect(column_, row_);
-        return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
-    }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        if (!isValid()) {
-            state.invalid = true;
-            return state;
-        }
-        // The focus goes to the current cell's content, not to the cell.
-        // The grid has no selection, only that cell, which moves with the
-        // keys: no cell is selectable or selected. A screen reader told that
-        // cells can be selected says "not selected" for each other cell it
-        // reads (Orca 48 in a row of a table), and one that finds a selected
-        // cell on entering the table lands on it at once without naming the
-        // table (Orca 48 again).
-        state.invisible = !grid_->isVisible();
-        return state;
-    }
+    // The focus goes to the current cell's content, not to the cell. The grid
+    // has no selection, only that cell, which moves with the keys: no cell is
+    // selectable or selected. A screen reader told that cells can be selected
+    // says "not selected" for each other cell it reads (Orca 48 in a row of a
+    // table), and one that finds a selected cell on entering the table lands
+    // on it at once without naming the table (Orca 48 again). So a cell's
+    // state is the square's.
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -221,12 +218,6 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
-
-    const TileGrid* grid() const { return grid_.data(); }
-
-private:
-    int column_;
-    int row_;
 };
 
 // The grid itself: a table whose focus is the current cell's content, with
@@ -273,14 +264,7 @@ public:
         TileGrid* g = grid();
         if (column < 0 || column >= g->columnCount() || row < 0 || row >= g->rowCount())
             return nullptr;
-        const int index = g->cellIndex(column, row);
-        if (const QAccessible::Id id = contents_.value(index)) {
-            if (QAccessibleInterface* made = QAccessible::accessibleInterface(id))
-                return made;
-        }
-        auto* made = new ContentAccessible(g, column, row);
-        contents_.insert(index, QAccessible::registerAccessibleInterface(made));
-        return made;
+        return MadeOnDemand(contents_, g->cellIndex(column, row), [&] { return new ContentAccessible(g, column, row); });
     }
 
     // QAccessibleTableInterface. Qt's table names a cell (row, column), the
@@ -292,14 +276,7 @@ public:
         TileGrid* g = grid();
         if (column < 0 || column >= g->columnCount() || row < 0 || row >= g->rowCount())
             return nullptr;
-        const int index = g->cellIndex(column, row);
-        if (const QAccessible::Id id = cells_.value(index)) {
-            if (QAccessibleInterface* cell = QAccessible::accessibleInterface(id))
-                return cell;
-        }
-        auto* cell = new CellAccessible(g, column, row);
-        cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
-        return cell;
+        return MadeOnDemand(cells_, g->cellIndex(column, row), [&] { return new CellAccessible(g, column, row); });
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
@@ -334,13 +311,7 @@ public:
         if (index < 0 || index >= count)
             return nullptr;
         auto& headers = orientation == Qt::Horizontal ? columnHeaders_ : rowHeaders_;
-        if (const QAccessible::Id id = headers.value(index)) {
-            if (QAccessibleInterface* made = QAccessible::accessibleInterface(id))
-                return made;
-        }
-        auto* made = new HeaderAccessible(grid(), orientation, index);
-        headers.insert(index, QAccessible::registerAccessibleInterface(made));
-        return made;
+        return MadeOnDemand(headers, index, [&] { return new HeaderAccessible(grid(), orientation, index); });
     }
 
 protected:
@@ -384,7 +355,8 @@ QAccessibleInterface* CellAccessible::child(int index) const
 int CellAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     const auto* content = dynamic_cast<const ContentAccessible*>(child);
-    return content && content->grid() == grid_.data() && content->column() == column_ && content->row() == row_ && content->isValid() ? 0 : -1;
+    const bool mine = content && content->grid() == grid_.data() && content->column() == column_ && content->row() == row_;
+    return mine && content->isValid() ? 0 : -1;
 }
 
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const

@@ -276,9 +276,13 @@ void TestHowToPlay::textScrollsByKeys()
     QVERIFY(bar.value() > 0);
     for (int page = 0; page < 20 && bar.value() < bar.maximum(); ++page)
         QTest::keyClick(&text, Qt::Key_PageDown);
-    QCOMPARE(bar.value(), bar.maximum());
+    // Paged to the end: the last line is in view (its bottom margin may not be).
+    QTextCursor end(text.document());
+    end.movePosition(QTextCursor::End);
+    QVERIFY(text.viewport()->rect().contains(text.cursorRect(end)));
+    const int paged = bar.value();
     QTest::keyClick(&text, Qt::Key_PageUp);
-    QVERIFY(bar.value() < bar.maximum());
+    QVERIFY(bar.value() < paged);
     QTest::keyClick(&text, Qt::Key_Home, Qt::ControlModifier);
     // Back at the start: the heading's line is in view (its top margin may not be).
     QVERIFY(text.viewport()->rect().contains(text.cursorRect(QTextCursor(text.document()))));
@@ -289,8 +293,6 @@ void TestHowToPlay::textScrollsByKeys()
         QTest::keyClick(&text, Qt::Key_Down);
     QVERIFY(text.textCursor().blockNumber() > line);
     QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
-    QTextCursor end(text.document());
-    end.movePosition(QTextCursor::End);
     QVERIFY(text.viewport()->rect().contains(text.cursorRect(end)));
 }
 
