@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPalette>
 #include <QPixmap>
 
 namespace {
@@ -26,33 +27,14 @@ QIcon Swatch(const QColor& colour)
     return QIcon(swatch);
 }
 
-QString CssString(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QString TileStyleSheet(const QFont& font, const QColor& colour)
-{
-    const QString size = font.pixelSize() > 0 ? QString::number(font.pixelSize()) + QLatin1String("px")
-                                              : QString::number(font.pointSizeF()) + QLatin1String("pt");
-    QStringList decoration;
-    if (font.underline())
-        decoration << QStringLiteral("underline");
-    if (font.strikeOut())
-        decoration << QStringLiteral("line-through");
-    if (decoration.isEmpty())
-        decoration << QStringLiteral("none");
-    return QStringLiteral("font-family: %1; font-size: %2; font-weight: %3; font-style: %4; text-decoration: %5; color: %6;")
-        .arg(CssString(font.family()), size, font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"),
-             font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), decoration.join(QLatin1Char(' ')),
-             colour.name());
-}
-
 void ApplyTileFont(QWidget& control, const QFont& font, const QColor& colour)
 {
-    control.setStyleSheet(TileStyleSheet(font, colour));
+    control.setFont(font);
+    // The text colour of a grid, a button and a label alike, in every state.
+    QPalette palette = control.palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(role, colour);
+    control.setPalette(palette);
 }
 
 }  // namespace

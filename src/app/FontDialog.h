@@ -49,7 +49,6 @@ std::optional<TTileFont> ShowFontDialog(const TTileFont& current, QWidget* paren
 
 // Edit > Font: asks player for the tile font, starting from board's font and
 // colour; on OK gives the choice to every control of targets and returns true.
-// Cancel changes nothing. The tile controls declare their fonts in style
-// sheets, which would override setFont and setPalette, so the choice is
-// written as each control's style sheet.
+// Cancel changes nothing. The choice becomes each control's font and the text
+// colour of its palette.
 bool ChooseTileFont(TPlayerQuestions& player, const QWidget& board, const QList<QWidget*>& targets);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QWidget>
 
 namespace {
 
@@ -32,4 +34,20 @@ void InstallFontSubstitutes()
 {
     for (const FontSubstitute& substitute : FontSubstitutes())
         QFont::insertSubstitutions(substitute.name, substitute.faces);
+}
+
+void ApplyFontPixelSizes(QWidget& window)
+{
+    const auto apply = [](QWidget& control) {
+        const QVariant size = control.property("fontPixelSize");
+        if (!size.isValid())
+            return;
+        QFont font = control.font();
+        font.setPixelSize(size.toInt());
+        control.setFont(font);
+    };
+    apply(window);
+    // Parents come before their children here.
+    for (QWidget* control : window.findChildren<QWidget*>())
+        apply(*control);
 }

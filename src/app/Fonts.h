@@ -3,6 +3,8 @@
 
 #pragma once
 
+class QWidget;
+
 // The windows name their fonts as "Arial Black", "Arial", "MS Sans Serif" and
 // "Courier New". A Linux desktop rarely has them, so each name is mapped to
 // free faces (from fonts-liberation and fonts-dejavu) that keep its width and
@@ -13,3 +15,10 @@
 //
 // Installs the table for the whole program; call before any window is made.
 void InstallFontSubstitutes();
+
+// A form declares a control's font by name and style in its font property and
+// its size, the character height in pixels on a 96 dpi screen, in the dynamic
+// property "fontPixelSize": a form's font property holds sizes in points only.
+// Gives window and each control that declares a size its font at that size,
+// the window first, so that the controls without a size of their own take it.
+void ApplyFontPixelSizes(QWidget& window);

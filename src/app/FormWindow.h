@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Fonts.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -11,7 +13,8 @@
 // form's generated class, which the window's header only forward-declares; its
 // generated header is included by the window's .cpp (and by the tests that
 // read the controls through Form()). The constructor sets the form's controls
-// up on the window, so a derived window's constructor only attaches behaviour.
+// up on the window, with their fonts at the sizes in pixels the form declares
+// (Fonts.h), so a derived window's constructor only attaches behaviour.
 template <typename Base, typename UiForm>
 class TFormWindow : public Base {
 public:
@@ -24,6 +27,7 @@ protected:
         : Base(parent, flags), form_(new UiForm, [](UiForm* form) { delete form; })
     {
         ui_.setupUi(this);
+        ApplyFontPixelSizes(*this);
     }
 
 private:

@@ -120,7 +120,7 @@ void TestAbout::textsFitDeclaredLabels()
     QFETCH(QString, label);
     QFETCH(QSize, declaredSize);
     TAboutBox about;
-    about.ensurePolished(); // the style sheets give the labels their fonts
+    about.ensurePolished();
     const auto* declared = about.findChild<QLabel*>(label);
     QVERIFY(declared);
     QCOMPARE(declared->size(), declaredSize);

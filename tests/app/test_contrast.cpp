@@ -125,7 +125,7 @@ private slots:
     void textsReadableUnderEveryPalette_data();
     void textsReadableUnderEveryPalette();
     // The font dialog's sample shows the tile colour on the cells' white, not
-    // on the desktop's face, also after a choice rewrote its style sheet.
+    // on the desktop's face, also after a choice changed its font and colour.
     void fontSampleOnTheCellsWhite();
 
 private:

@@ -75,6 +75,8 @@ private slots:
     // The forms must use the named colours, or the window's look drifts from its declaration.
     void controlsUseNamedColours_data();
     void controlsUseNamedColours();
+    void controlsUseDeclaredFonts_data();
+    void controlsUseDeclaredFonts();
     // Hints wait for the pointer to rest, as the program sets them up, and
     // only hinted controls have one.
     void hintedControlsWaitForRest_data();
@@ -460,6 +462,40 @@ void TestMainWindow::controlsUseNamedColours()
     QCOMPARE(widget->palette().color(QPalette::ColorRole(role)), QColor(colour));
     if (auto* grid = qobject_cast<TileGrid*>(widget))
         QCOMPARE(grid->cellColor(), QColor(clBtnHighlight));
+}
+
+// Each control's font by name, character height in pixels and weight, as
+// the form declares them: the form's font property gives the name and the
+// weight, its fontPixelSize the height.
+void TestMainWindow::controlsUseDeclaredFonts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("board") << "GameBoard" << "Arial Black" << 21 << true;
+    QTest::newRow("rack") << "Rack" << "Arial Black" << 21 << false;
+    QTest::newRow("tile in hand") << "MovingTile" << "Arial Black" << 21 << true;
+    QTest::newRow("score") << "ScoreBox" << "Arial" << 32 << true;
+    QTest::newRow("score caption") << "Label2" << "MS Sans Serif" << 24 << true;
+    QTest::newRow("Get Tiles") << "BitBtn1" << "MS Sans Serif" << 13 << true;
+    QTest::newRow("tiles left") << "TilesLeft" << "Arial" << 16 << true;
+    QTest::newRow("letters line") << "Label3" << "Courier New" << 13 << true;
+}
+
+void TestMainWindow::controlsUseDeclaredFonts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    TLogoAppForm window;
+    const auto* widget = window.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const QFont font = widget->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
 }
 
 void TestMainWindow::hintedControlsWaitForRest_data()
