@@ -11,8 +11,9 @@ namespace Ui {
 class TPreferences;
 }
 
-// The Preferences window, declared in Prefs.ui. It is created with the program
-// and nothing shows it or reads its check boxes.
+// The Preferences window, declared in Prefs.ui. It is created as the program
+// starts, once the main window has asked to be mapped, and nothing shows it or
+// reads its check boxes.
 class TPreferences : public TFormWindow<QWidget, Ui::TPreferences> {
     Q_OBJECT
 

@@ -7,6 +7,9 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -17,9 +20,11 @@ int main(int argc, char* argv[])
     // The window makes its About box the first time Help > About runs.
     TLogoAppForm logoAppForm;
     InstallQtTranslations(app);  // after the window's shortcuts were read (Translations.h)
-    TPreferences preferences;
-
     logoAppForm.show();
+    // Nothing shows the Preferences window: it is made once the main window
+    // has asked to be mapped, and lives until the program ends.
+    std::unique_ptr<TPreferences> preferences;
+    QTimer::singleShot(0, &app, [&preferences] { preferences = std::make_unique<TPreferences>(); });
     app.exec();
     return 0;
 }
