@@ -47,6 +47,8 @@ WINDOW_ICON_SIZES = (16, 24, 32, 48, 64)
 WINDOW_WAIT_SECONDS = 30
 EXIT_WAIT_SECONDS = 10
 PROGRAM = "usr/games/tesselo"
+# The print module, which the program loads the first time the player prints.
+PRINT_MODULE = "usr/lib/{multiarch}/tesselo/libtesselo-print.so"
 
 # The notes appstreamcli may give. The id keeps the capital of the name, as the
 # reverse-DNS id of the project's home (tesselo.github.io) does everywhere.
@@ -168,6 +170,7 @@ def expected_files(desktop_id, readme):
     doc = "usr/share/doc/tesselo"
     files = {
         PROGRAM,
+        print_module(),
         f"usr/share/applications/{desktop_id}.desktop",
         f"usr/share/metainfo/{desktop_id}.metainfo.xml",
         f"{hicolor}/scalable/apps/{desktop_id}.svg",
@@ -178,6 +181,11 @@ def expected_files(desktop_id, readme):
     }
     files.update(f"{hicolor}/{n}x{n}/apps/{desktop_id}.png" for n in ICON_SIZES)
     return files
+
+
+def print_module():
+    multiarch = run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], check=True).stdout.strip()
+    return PRINT_MODULE.format(multiarch=multiarch)
 
 
 def files_under(root):
@@ -238,12 +246,18 @@ def check_consistency(root, desktop_id):
     search = [line.strip() for line in dynamic.splitlines() if "RPATH" in line or "RUNPATH" in line]
     if search:
         raise Failure(f"the program carries its own library search path: {search}")
+    if "libQt6PrintSupport" in dynamic:
+        raise Failure("the program links Qt's print support, which it should load only to print")
 
     # The program gives the desktop id to Qt at start-up, so desktops can match
     # its windows to the entry; the literal is in the binary as UTF-16 or UTF-8.
     binary = (root / PROGRAM).read_bytes()
     if desktop_id.encode("utf-16-le") not in binary and desktop_id.encode() not in binary:
         raise Failure(f"the program does not set the desktop file name {desktop_id!r}")
+    # It looks for its print module where the package puts it.
+    folder = "/" + str(Path(print_module()).parent)
+    if folder.encode("utf-16-le") not in binary and folder.encode() not in binary:
+        raise Failure(f"the program does not look for its print module in {folder}")
 
 
 def icon_sizes(display_name, window):
@@ -346,7 +360,7 @@ def hardening(deb):
     architecture = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
     known_options = run(["hardening-check", "--help"]).stdout
     with tempfile.TemporaryDirectory() as work:
-        program = unpacked(package(deb), Path(work)) / PROGRAM
+        root = unpacked(package(deb), Path(work))
         options = []
         # Each processor's own control-flow marks: IBT and SHSTK on x86, BTI and
         # PAC on arm64; hardening-check (Debian 13's) asks for both everywhere.
@@ -355,15 +369,17 @@ def hardening(deb):
         if architecture not in ("amd64", "i386"):
             options.append("--nocfprotection")
         elif not start_files_carry_cet():
-            # Then the program's own code must still be compiled for it: its
+            # Then the package's own code must still be compiled for it: its
             # indirect branch targets begin with ENDBR64.
-            code = run(["objdump", "--disassemble", str(program)], check=True).stdout
-            if "endbr64" not in code:
-                raise Failure("the program was not compiled with -fcf-protection")
+            for binary in (PROGRAM, print_module()):
+                code = run(["objdump", "--disassemble", str(root / binary)], check=True).stdout
+                if "endbr64" not in code:
+                    raise Failure(f"{binary} was not compiled with -fcf-protection")
             options.append("--nocfprotection")
-        result = run(["hardening-check", *options, str(program)])
-        if result.returncode != 0:
-            raise Failure(f"hardening-check {' '.join(options)}:\n{result.stdout}{result.stderr}")
+        for binary in (PROGRAM, print_module()):
+            result = run(["hardening-check", *options, str(root / binary)])
+            if result.returncode != 0:
+                raise Failure(f"hardening-check {' '.join(options)} {binary}:\n{result.stdout}{result.stderr}")
 
 
 def starts(deb, desktop_id):

@@ -4,7 +4,7 @@
 #include "Dialogs.h"
 
 #include "FontDialog.h"
-#include "Printing.h"
+#include "PrintCommand.h"
 
 TDialogs::TDialogs(QWidget* parent)
     : parent_(parent), files_(parent)
@@ -20,6 +20,6 @@ std::optional<QString> TDialogs::AskOpenName() { return files_.AskOpenName(); }
 
 std::optional<QString> TDialogs::AskSaveName() { return files_.AskSaveName(); }
 
-bool TDialogs::AskForPrinter(QPrinter& printer) { return ShowPrintDialog(printer, parent_); }
+bool TDialogs::AskForPrinter(QPrinter& printer) { return ShowModulePrintDialog(printer, parent_); }
 
 std::optional<TTileFont> TDialogs::AskTileFont(const TTileFont& current) { return ShowFontDialog(current, parent_); }

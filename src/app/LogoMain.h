@@ -6,7 +6,7 @@
 #include "Announcer.h"
 #include "GameState.h"
 #include "FormWindow.h"
-#include "Printing.h"
+#include "PrintCommand.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -85,16 +85,17 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-TPrintCommand::TPrintCommand() = default;
-TPrintCommand::~TPrintCommand() = default;
-
-PrintOutcome TPrintCommand::Execute(TPlayerQuestions& player, QWidget& clientArea)
+int TesseloPrint(QPrinter** printer, TPlayerQuestions& player, QWidget& clientArea)
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!player.AskForPrinter(*printer_))
-        return PrintOutcome::Cancelled;
+    if (!*printer)
+        *printer = new QPrinter(QPrinter::HighResolution);
+    if (!player.AskForPrinter(**printer))
+        return int(PrintOutcome::Cancelled);
     // Every page, whatever the dialog was last left at: the document has one.
-    printer_->setPrintRange(QPrinter::AllPages);
-    return PrintImage(*printer_, ClientAreaImage(clientArea)) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    (*printer)->setPrintRange(QPrinter::AllPages);
+    return int(PrintImage(**printer, ClientAreaImage(clientArea)) ? PrintOutcome::Printed : PrintOutcome::Failed);
 }
+
+void TesseloDeletePrinter(QPrinter* printer) { delete printer; }
+
+bool TesseloShowPrintDialog(QPrinter& printer, QWidget* parent) { return ShowPrintDialog(printer, parent); }

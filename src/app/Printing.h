@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The print module: Qt's print support, loaded only when the player prints
+// (PrintCommand.h).
 #pragma once
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
-
-#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -35,20 +35,16 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent);
 
 enum class PrintOutcome { Cancelled, Printed, Failed };
 
-// The print command of a window. It keeps the printer the player chose, so
-// the next print starts from that printer and number of copies.
-class TPrintCommand {
-public:
-    TPrintCommand();
-    ~TPrintCommand();
-    TPrintCommand(const TPrintCommand&) = delete;
-    TPrintCommand& operator=(const TPrintCommand&) = delete;
-
-    // Asks for a printer; on confirm prints the client area's image on one
-    // page, scaled by PrintedRect into the printable area at its top-left corner.
-    PrintOutcome Execute(TPlayerQuestions& player, QWidget& clientArea);
-
-private:
-    // Made on first use: setting up a printer asks the print system for its printers.
-    std::unique_ptr<QPrinter> printer_;
-};
+// The module's entry points, which the program looks up by name
+// (PrintCommand.cpp). TesseloPrint asks for a printer, starting from *printer,
+// which it makes on first use and keeps for the next print, and on confirm
+// prints the client area's image on one page, scaled by PrintedRect into the
+// printable area at its top-left corner; it returns a PrintOutcome.
+extern "C" {
+int TesseloPrint(QPrinter** printer, TPlayerQuestions& player, QWidget& clientArea);
+void TesseloDeletePrinter(QPrinter* printer);
+bool TesseloShowPrintDialog(QPrinter& printer, QWidget* parent);
+}
+using TesseloPrintFunction = decltype(&TesseloPrint);
+using TesseloDeletePrinterFunction = decltype(&TesseloDeletePrinter);
+using TesseloShowPrintDialogFunction = decltype(&TesseloShowPrintDialog);

@@ -7,10 +7,13 @@
 #include "PlayerQuestions.h"
 
 #include <QList>
-#include <QPrinter>
+#include <QPoint>
+#include <QString>
 
 #include <functional>
 #include <optional>
+
+class QPrinter;
 
 struct AskedBox {
     QString text;

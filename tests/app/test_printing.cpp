@@ -134,6 +134,10 @@ class TestPrinting : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window's print command loads the print module from Qt's library
+    // folders; the build puts it beside the program.
+    void initTestCase() { QCoreApplication::addLibraryPath(QStringLiteral(TESSELO_PRINT_MODULE_FOLDER)); }
+
     // The image must be as large as the page allows without distortion, and
     // the rounding must not leave it a pixel short of, or beyond, the page.
     void printedRectIsLargestFitAtTopLeft_data()
@@ -306,8 +310,9 @@ private slots:
         QCOMPARE(copiesOffered, 3);
     }
 
-    // The real dialog must not offer a file as printer, a selection or a page
-    // range that could drop the one page; Cancel answers false.
+    // The real dialog, as the window asks through the print module, must not
+    // offer a file as printer, a selection or a page range that could drop the
+    // one page; Cancel answers false.
     void printDialogOffersOnlyPrinterAndCopies()
     {
         QPrinter printer;
@@ -315,7 +320,7 @@ private slots:
         QList<QRadioButton*> rangeChoices;
         bool confirmed = true;
         const bool answered = AnswerNextDialog<QPrintDialog>(
-            [&] { confirmed = ShowPrintDialog(printer, nullptr); },
+            [&] { confirmed = ShowModulePrintDialog(printer, nullptr); },
             [&](QPrintDialog& dialog) {
                 if (auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
                     for (int i = 0; i < combo->count(); ++i)
