@@ -254,10 +254,10 @@ def check_consistency(root, desktop_id):
     binary = (root / PROGRAM).read_bytes()
     if desktop_id.encode("utf-16-le") not in binary and desktop_id.encode() not in binary:
         raise Failure(f"the program does not set the desktop file name {desktop_id!r}")
-    # It looks for its print module where the package puts it.
-    folder = "/" + str(Path(print_module()).parent)
+    # It looks for its print module where the package puts it, from its own folder.
+    folder = "/" + os.path.relpath(Path(print_module()).parent, Path(PROGRAM).parent)
     if folder.encode("utf-16-le") not in binary and folder.encode() not in binary:
-        raise Failure(f"the program does not look for its print module in {folder}")
+        raise Failure(f"the program does not look for its print module in {folder} from its folder")
 
 
 def icon_sizes(display_name, window):

@@ -11,12 +11,13 @@ namespace {
 
 // The module, loaded on first use and kept until the program ends. It is
 // looked for in Qt's library folders, the program's own folder first (where
-// the build puts it), then where it is installed.
+// the build puts it), then where it is installed, found from the program's
+// folder.
 QFunctionPointer PrintModuleFunction(const char* name)
 {
     static QLibrary* const module = [] {
         QStringList folders = QCoreApplication::libraryPaths();
-        folders << QStringLiteral(TESSELO_PRINT_MODULE_DIR);
+        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/" TESSELO_PRINT_MODULE_FROM_PROGRAM);
         QStringList errors;
         for (const QString& folder : folders) {
             auto* library = new QLibrary(folder + QLatin1Char('/') + QStringLiteral(TESSELO_PRINT_MODULE_NAME));

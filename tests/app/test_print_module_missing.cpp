@@ -16,7 +16,8 @@ class TestPrintModuleMissing : public QObject {
 private slots:
     void printFailsWithoutAskingWhenModuleIsMissing()
     {
-        // This test's folder, Qt's plugins and the install folder hold no module.
+        // This test's folder, Qt's plugins and the install folder as found
+        // from this test's folder hold no module.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The print module could not be loaded: ")));
         int asked = 0;
         TScriptedPlayer player;
