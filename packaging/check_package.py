@@ -26,6 +26,7 @@
 DEB is the folder of the package build, ID the desktop id. A check whose
 tools are not installed is skipped (exit code 77), naming them.
 """
+import functools
 import os
 import re
 import shutil
@@ -183,6 +184,7 @@ def expected_files(desktop_id, readme):
     return files
 
 
+@functools.cache
 def print_module():
     multiarch = run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], check=True).stdout.strip()
     return PRINT_MODULE.format(multiarch=multiarch)

@@ -53,6 +53,6 @@ PrintOutcome TPrintCommand::Execute(TPlayerQuestions& player, QWidget& clientAre
 
 bool ShowModulePrintDialog(QPrinter& printer, QWidget* parent)
 {
-    const auto show = reinterpret_cast<TesseloShowPrintDialogFunction>(PrintModuleFunction("TesseloShowPrintDialog"));
+    const auto show = reinterpret_cast<ShowPrintDialogFunction>(PrintModuleFunction("ShowPrintDialog"));
     return show && show(printer, parent);
 }

@@ -97,5 +97,3 @@ int TesseloPrint(QPrinter** printer, TPlayerQuestions& player, QWidget& clientAr
 }
 
 void TesseloDeletePrinter(QPrinter* printer) { delete printer; }
-
-bool TesseloShowPrintDialog(QPrinter& printer, QWidget* parent) { return ShowPrintDialog(printer, parent); }

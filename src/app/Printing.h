@@ -28,23 +28,22 @@ QRect PrintedRect(QSize image, QSize printable);
 // background colour, then the widget and all its children rendered into it.
 QImage ClientAreaImage(QWidget& clientArea);
 
-// The print dialog: printer with its properties and copies; always all pages,
-// no selection, no page range and no printing to a file. True when the player
-// confirmed.
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent);
-
 enum class PrintOutcome { Cancelled, Printed, Failed };
 
 // The module's entry points, which the program looks up by name
-// (PrintCommand.cpp). TesseloPrint asks for a printer, starting from *printer,
-// which it makes on first use and keeps for the next print, and on confirm
-// prints the client area's image on one page, scaled by PrintedRect into the
-// printable area at its top-left corner; it returns a PrintOutcome.
+// (PrintCommand.cpp).
+// - TesseloPrint asks for a printer, starting from *printer, which it makes on
+//   first use and keeps for the next print, and on confirm prints the client
+//   area's image on one page, scaled by PrintedRect into the printable area at
+//   its top-left corner; it returns a PrintOutcome.
+// - ShowPrintDialog is the print dialog: printer with its properties and
+//   copies; always all pages, no selection, no page range and no printing to a
+//   file. True when the player confirmed.
 extern "C" {
 int TesseloPrint(QPrinter** printer, TPlayerQuestions& player, QWidget& clientArea);
 void TesseloDeletePrinter(QPrinter* printer);
-bool TesseloShowPrintDialog(QPrinter& printer, QWidget* parent);
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent);
 }
 using TesseloPrintFunction = decltype(&TesseloPrint);
 using TesseloDeletePrinterFunction = decltype(&TesseloDeletePrinter);
-using TesseloShowPrintDialogFunction = decltype(&TesseloShowPrintDialog);
+using ShowPrintDialogFunction = decltype(&ShowPrintDialog);

@@ -121,7 +121,7 @@ public:
 
     bool isValid() const override
     {
-        return grid_ && column_ < grid_->columnCount() && row_ < grid_->rowCount();
+        return grid_ && grid_->contains(column_, row_);
     }
     QString text(QAccessible::Text t) const override
     {
@@ -262,7 +262,7 @@ public:
     QAccessibleInterface* content(int column, int row) const
     {
         TileGrid* g = grid();
-        if (column < 0 || column >= g->columnCount() || row < 0 || row >= g->rowCount())
+        if (!g->contains(column, row))
             return nullptr;
         return MadeOnDemand(contents_, g->cellIndex(column, row), [&] { return new ContentAccessible(g, column, row); });
     }
@@ -274,7 +274,7 @@ public:
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         TileGrid* g = grid();
-        if (column < 0 || column >= g->columnCount() || row < 0 || row >= g->rowCount())
+        if (!g->contains(column, row))
             return nullptr;
         return MadeOnDemand(cells_, g->cellIndex(column, row), [&] { return new CellAccessible(g, column, row); });
     }
