@@ -382,12 +382,6 @@ QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* obje
 
 }  // namespace
 
-QAccessibleInterface* TileGridCellContent(TileGrid* grid, int column, int row)
-{
-    GridAccessible* table = grid ? TableOf(grid) : nullptr;
-    return table ? table->content(column, row) : nullptr;
-}
-
 void InstallTileGridAccessibility()
 {
     static const bool installed = [] {
