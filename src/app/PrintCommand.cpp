@@ -10,9 +10,10 @@
 namespace {
 
 // The module, loaded on first use and kept until the program ends. It is
-// looked for in Qt's library folders, the program's own folder first (where
-// the build puts it), then where it is installed, found from the program's
-// folder. Null when no folder holds a module that provides TPrintModule.
+// looked for in Qt's library folders (Qt's plugin folder, then the program's
+// own folder, where the build puts it), then where it is installed, found
+// from the program's folder. Null when no folder holds a module that provides
+// TPrintModule.
 TPrintModule* PrintModule()
 {
     static TPrintModule* const module = []() -> TPrintModule* {
