@@ -15,12 +15,6 @@
 
 namespace {
 
-// The state's texts are single-byte; every byte is its Latin-1 character.
-QString ToText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 struct Message {
     const char* source;
     const char* comment;

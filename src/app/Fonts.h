@@ -21,4 +21,7 @@ void InstallFontSubstitutes();
 // property "fontPixelSize": a form's font property holds sizes in points only.
 // Gives window and each control that declares a size its font at that size,
 // the window first, so that the controls without a size of their own take it.
+// This, with each control's palette for its colours, is why no form needs a
+// style sheet: a style-sheeted control goes through Qt's style-sheet style,
+// which costs start-up time and overrides a later setFont.
 void ApplyFontPixelSizes(QWidget& window);
