@@ -604,10 +604,10 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
     QTest::newRow("English, one") << english << QStringList{"q"} << "Drew q. Tiles left: 87. Score: 4.";
     QTest::newRow("English, two") << english << QStringList{"q", "r"} << "Drew q, and r. Tiles left: 87. Score: 4.";
     QTest::newRow("French, one")
-        << french << QStringList{"q"} << QStringLiteral("Lettre piochée\u00a0: q. Lettres à jouer\u00a0: 87. Score\u00a0: 4.");
+        << french << QStringList{"q"} << QStringLiteral("Jeton pioché\u00a0: q. Jetons à jouer\u00a0: 87. Score\u00a0: 4.");
     QTest::newRow("French, two")
         << french << QStringList{"q", "r"}
-        << QStringLiteral("Lettres piochées\u00a0: q et r. Lettres à jouer\u00a0: 87. Score\u00a0: 4.");
+        << QStringLiteral("Jetons piochés\u00a0: q et r. Jetons à jouer\u00a0: 87. Score\u00a0: 4.");
     QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas sin jugar: 87. Puntos: 4.";
     QTest::newRow("Spanish, two")
         << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas sin jugar: 87. Puntos: 4.";
