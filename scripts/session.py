@@ -446,6 +446,8 @@ def main():
     if not command:
         parser.error("no command")
     screen = tuple(int(n) for n in args.screen.split("x"))
+    # Stopped from outside (ctest's time limit, Ctrl+C): the session still ends.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
     _become_subreaper()
     try:
         with Session(args.display, screen, args.bus, args.accessibility, args.screen_reader) as session:
