@@ -175,17 +175,20 @@ class Session:
         self.accessibility = accessibility or screen_reader
         self.bus = bus or self.accessibility
         self._own_folder = folder is None
-        self.folder = Path(folder or tempfile.mkdtemp(prefix="tesselo-session-"))
+        self.folder = folder
         self._started = []
+        self.environment = None
+
+    def __enter__(self):
+        if self._own_folder:
+            self.folder = tempfile.mkdtemp(prefix="tesselo-session-")
+        self.folder = Path(self.folder)
         self.environment = dict(os.environ)
         # ctest asks for offscreen; a program in this session uses its display.
         self.environment.pop("QT_QPA_PLATFORM", None)
-        self.environment.update(private_home(self.folder / "home"),
-                                DBUS_SESSION_BUS_ADDRESS="disabled:")
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"):
             self.environment.pop(name, None)
-
-    def __enter__(self):
+        self.environment.update(private_home(self.folder / "home"), DBUS_SESSION_BUS_ADDRESS="disabled:")
         try:
             parts = []
             if self.display == "x11":
