@@ -17,8 +17,9 @@
   check_package.py contents DEB ID    the package holds exactly the expected files,
                                       which agree with each other, and its relations
   check_package.py hardening DEB      hardening-check passes on the packaged program
-  check_package.py starts DEB ID      the packaged program, unpacked, shows its main
-                                      window on Xvfb and ends cleanly when closed
+  check_package.py starts DEB ID STARTUP_X11
+                                      the packaged program, unpacked, passes the test
+                                      startup_x11 (run inside scripts/session.py)
   check_package.py speaks BUILD ID LANGUAGES
                                       installed from BUILD, the desktop entry (read by
                                       GLib) and the metainfo (read by appstreamcli) give
@@ -35,20 +36,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
-import xsession  # noqa: E402
-
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
-# The window's own icon: the sizes a window manager draws for a window, and no
-# larger, as every size is sent to it before the window maps (docks and
-# launchers draw the installed icon theme's, through the desktop entry).
-WINDOW_ICON_SIZES = (16, 24, 32, 48, 64)
-WINDOW_WAIT_SECONDS = 30
-EXIT_WAIT_SECONDS = 10
 PROGRAM = "usr/games/tesselo"
 # The print module, which the program loads the first time the player prints.
 PRINT_MODULE = "usr/lib/{multiarch}/tesselo/libtesselo-print.so"
@@ -69,7 +60,7 @@ class Failure(Exception):
 TOOLS = {"desktop": ("desktop-file-validate",), "metainfo": ("appstreamcli",), "manpage": ("mandoc",),
          "reuse": ("reuse",), "build": ("git", "dpkg-buildpackage"), "lintian": ("lintian",),
          "contents": ("dpkg-deb", "dpkg-query", "dpkg"), "hardening": ("dpkg", "hardening-check", "objdump"),
-         "starts": ("dpkg-deb", "Xvfb"), "speaks": ("localedef", "appstreamcli", "unshare")}
+         "starts": ("dpkg-deb",), "speaks": ("localedef", "appstreamcli", "unshare")}
 SKIP = 77
 
 
@@ -264,49 +255,6 @@ def check_consistency(root, desktop_id):
         raise Failure(f"the program does not look for its print module in {folder} from its folder")
 
 
-def icon_sizes(display_name, window):
-    """The sizes of the window's icon as the window manager reads them (_NET_WM_ICON)."""
-    result = run(["xprop", "-display", display_name, "-len", str(1 << 24), "-id", str(window),
-                  "_NET_WM_ICON"])
-    return {int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", result.stdout) if w == h}
-
-
-def check_shows_window(program, desktop_entry_values):
-    with xsession.Display() as display, tempfile.TemporaryDirectory() as runtime:
-        os.chmod(runtime, 0o700)
-        process = subprocess.Popen([str(program)], env=display.environment(XDG_RUNTIME_DIR=runtime))
-        try:
-            seen = display.wait_for_window(process, WINDOW_WAIT_SECONDS)
-            if seen is None:
-                raise Failure(f"{program} showed no window within {WINDOW_WAIT_SECONDS} s "
-                              f"(exit status {process.poll()})")
-            window = seen[0]
-            title = display.title(window)
-            if not title.startswith("Tesselo"):
-                raise Failure(f"the first window shown is {title!r}, not the game's")
-            # WM_CLASS is "instance\0class\0"; docks match the class to StartupWMClass.
-            window_class = display.property_text(window, "WM_CLASS").split("\0")[1:2]
-            if window_class != [desktop_entry_values.get("StartupWMClass")]:
-                raise Failure(f"the window's class is {window_class}, the desktop entry's "
-                              f"StartupWMClass {desktop_entry_values.get('StartupWMClass')!r}")
-            # The icon follows the window's first appearance: the program hands
-            # it over once its event loop runs.
-            deadline = time.monotonic() + WINDOW_WAIT_SECONDS
-            sizes = icon_sizes(display.name, window)
-            while not sizes and time.monotonic() < deadline and process.poll() is None:
-                time.sleep(0.05)
-                sizes = icon_sizes(display.name, window)
-            if sorted(sizes) != sorted(WINDOW_ICON_SIZES):
-                raise Failure(f"the window's icon comes in sizes {sorted(sizes)}, "
-                              f"not {WINDOW_ICON_SIZES}")
-            display.close(window)
-            status = xsession.stop(process, EXIT_WAIT_SECONDS)
-        finally:
-            xsession.stop(process, 0)
-    if status != 0:
-        raise Failure(f"{program} ended with status {status} after its window was closed")
-
-
 def relation(deb_file, field):
     return run(["dpkg-deb", "-f", str(deb_file), field], check=True).stdout.strip()
 
@@ -386,11 +334,14 @@ def hardening(deb):
                 raise Failure(f"hardening-check {' '.join(options)} {binary}:\n{result.stdout}{result.stderr}")
 
 
-def starts(deb, desktop_id):
+def starts(deb, desktop_id, startup_x11):
     with tempfile.TemporaryDirectory() as work:
         root = unpacked(package(deb), Path(work))
         entry = desktop_entry(root / f"usr/share/applications/{desktop_id}.desktop")
-        check_shows_window(root / PROGRAM, entry)
+        result = subprocess.run([str(startup_x11), str(root / PROGRAM), str(Path(work) / "screenshot.png"),
+                                 entry.get("StartupWMClass", "")])
+        if result.returncode != 0:
+            raise Failure(f"startup_x11 failed on the packaged program (exit code {result.returncode})")
 
 
 # The catalogues, whose StoreListing texts the desktop entry and the metainfo carry.
@@ -482,7 +433,7 @@ def speaks_language(root, locales, cache, locale, desktop_id, wanted):
 def main():
     commands = {"desktop": (desktop, 1), "metainfo": (metainfo, 1), "manpage": (manpage, 1), "reuse": (reuse, 1), "changelog": (changelog, 2),
                 "build": (build, 2), "lintian": (lintian, 1), "contents": (contents, 2),
-                "hardening": (hardening, 1), "starts": (starts, 2), "speaks": (speaks, 3)}
+                "hardening": (hardening, 1), "starts": (starts, 3), "speaks": (speaks, 3)}
     if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) != 2 + commands[sys.argv[1]][1]:
         sys.exit(__doc__)
     command = commands[sys.argv[1]][0]
