@@ -210,6 +210,9 @@ void TestSpokenLetters::everyLetterIsSaidAsItsName_data()
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "de";
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "fr";
     QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "es";
+    QTest::newRow("Brazilian Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "pt-br";
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << "it";
+    QTest::newRow("Dutch") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "nl";
 }
 
 void TestSpokenLetters::everyLetterIsSaidAsItsName()

@@ -327,7 +327,10 @@ void TestTranslations::overwriteQuestionInThePlayersLanguage_data()
     QTest::newRow("German, Austria") << QLocale(QLocale::German, QLocale::Austria) << "Datei %1 überschreiben?";
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("Écraser le fichier %1\u00a0?");
     QTest::newRow("Spanish, Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << "¿Sobrescribir el archivo %1?";
-    QTest::newRow("Italian: English") << QLocale(QLocale::Italian, QLocale::Italy) << "OK to overwrite %1";
+    QTest::newRow("Brazilian Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "Sobrescrever o arquivo %1?";
+    QTest::newRow("Italian, Switzerland") << QLocale(QLocale::Italian, QLocale::Switzerland) << "Sovrascrivere il file %1?";
+    QTest::newRow("Dutch, Belgium") << QLocale(QLocale::Dutch, QLocale::Belgium) << "Bestand %1 overschrijven?";
+    QTest::newRow("Swedish: English") << QLocale(QLocale::Swedish, QLocale::Sweden) << "OK to overwrite %1";
 }
 
 void TestTranslations::overwriteQuestionInThePlayersLanguage()
@@ -397,6 +400,9 @@ void TestTranslations::everyTextFitsItsControl_data()
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
     QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("Brazilian Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil);
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy);
+    QTest::newRow("Dutch") << QLocale(QLocale::Dutch, QLocale::Netherlands);
 }
 
 void TestTranslations::everyTextFitsItsControl()
