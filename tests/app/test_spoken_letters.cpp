@@ -104,11 +104,17 @@ QList<QStringList> Phonemes(const QString& voice, const QStringList& items, bool
 // always their stress or shade. The article "a" (a#) against the letter
 // (eI), the conjunction "y" (i) against "ye" (J^e) and the French "y" (i)
 // against "i grec" (igrEk) still differ.
-QStringList Words(const QStringList& phonemes)
+// Where a vowel's length follows its place and not the letter (Italian: long
+// at the end of a phrase, as a letter spelt alone is, short inside one: "a:"
+// spelt, "a" in "a ed emme"), the length mark goes too.
+QStringList Words(const QStringList& phonemes, const QString& voice)
 {
     static const QRegularExpression marks(QStringLiteral("_\\^_|_[!|:]|[',;]|r-(?= |$)"));
+    static const QStringList positionalLength{QStringLiteral("it")};
     QString joined = phonemes.join(QLatin1Char(' ')).toLower();
     joined.remove(marks);
+    if (positionalLength.contains(voice))
+        joined.remove(QLatin1Char(':'));
     return joined.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
@@ -262,7 +268,7 @@ void TestSpokenLetters::everyLetterIsSaidAsItsName()
     QStringList faults;
     for (qsizetype i = 0; i < spoken.size(); ++i) {
         const qsizetype t = spoken[i].first;
-        if (!Says(Words(said[i]), Words(references[t]))) {
+        if (!Says(Words(said[i], voice), Words(references[t], voice))) {
             faults << QStringLiteral("%1 (\"%2\", [%3]), %4: \"%5\" is said [%6]")
                           .arg(tiles[t], TAnnouncer::SpokenName(tiles[t]), references[t].join(QLatin1Char(' ')),
                                spoken[i].second.what, spoken[i].second.sentence, said[i].join(QLatin1Char(' ')));
