@@ -190,6 +190,9 @@ private slots:
     void catalogueCompleteKeepingPlaceholdersAndKeys();
     // On a German desktop the window, its boxes and Qt's own file dialog speak German.
     void germanDesktopSpeaksGerman();
+    // Qt's own file dialog speaks the player's language (Qt's catalogue), with our filters.
+    void qtDialogsSpeakThePlayersLanguage_data();
+    void qtDialogsSpeakThePlayersLanguage();
     // The overwrite question comes from the resource of the player's language.
     void overwriteQuestionInThePlayersLanguage_data();
     void overwriteQuestionInThePlayersLanguage();
@@ -308,26 +311,50 @@ void TestTranslations::germanDesktopSpeaksGerman()
                                           }));
     QCOMPARE(title, QStringLiteral("Bestätigung"));
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+}
 
-    // Qt's own file dialog, with our name filters.
+void TestTranslations::qtDialogsSpeakThePlayersLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Suchen in:" << "Abbrechen"
+                            << "Gespeicherte Tesselo-Spiele (*.tsg)";
+    QTest::newRow("Brazilian Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "Procurar em:" << "Cancelar"
+                                          << "Jogos salvos do Tesselo (*.tsg)";
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << "Cerca in:" << "Annulla"
+                             << "Partite salvate di Tesselo (*.tsg)";
+    QTest::newRow("Dutch") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "Zoeken in:" << "Annuleren"
+                           << "Opgeslagen Tesselo-spellen (*.tsg)";
+}
+
+void TestTranslations::qtDialogsSpeakThePlayersLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, cancel);
+    QFETCH(QString, filter);
+    SpeakLanguage(locale);
+    TLogoAppForm window;
     TFileDialogs files(&window);
-    QString lookIn;
-    QString cancel;
-    QString filter;
+    QString shownLookIn;
+    QString shownCancel;
+    QString shownFilter;
     QVERIFY(AnswerNextDialog<QFileDialog>([&] { (void)files.AskOpenName(); },
                                           [&](QFileDialog& dialog) {
                                               auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
                                               auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
                                               if (label && box) {
-                                                  lookIn = label->text();
-                                                  cancel = box->button(QDialogButtonBox::Cancel)->text();
+                                                  shownLookIn = label->text();
+                                                  shownCancel = box->button(QDialogButtonBox::Cancel)->text();
                                               }
-                                              filter = dialog.nameFilters().value(0);
+                                              shownFilter = dialog.nameFilters().value(0);
                                               dialog.reject();
                                           }));
-    QCOMPARE(lookIn, QStringLiteral("Suchen in:"));
-    QCOMPARE(cancel, QStringLiteral("Abbrechen"));
-    QCOMPARE(filter, QStringLiteral("Gespeicherte Tesselo-Spiele (*.tsg)"));
+    QCOMPARE(shownLookIn, lookIn);
+    QCOMPARE(shownCancel, cancel);
+    QCOMPARE(shownFilter, filter);
 }
 
 void TestTranslations::overwriteQuestionInThePlayersLanguage_data()
