@@ -119,7 +119,7 @@
     <message>
         <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Come giocare (F1) spiega le regole e tutti i tasti in una finestra del gioco. Il gioco si può giocare interamente con la tastiera e con un lettore di schermo, parla inglese, tedesco, francese e spagnolo, salva, apre e stampa le partite ed è distribuito come pacchetto Debian con una pagina di manuale.</translation>
+        <translation>Come giocare (F1) spiega le regole e tutti i tasti in una finestra del gioco. Si gioca interamente con la tastiera e con un lettore di schermo; il gioco parla inglese, tedesco, francese e spagnolo, salva, apre e stampa le partite ed è distribuito come pacchetto Debian con una pagina di manuale.</translation>
     </message>
 </context>
 <context>

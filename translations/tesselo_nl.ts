@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>The hand is the single square beside the rack. It holds one tile: every tile goes through it, from the rack to the board, from the board back to the rack, or from one square of the board to another. Any empty square of the board takes any tile.</source>
-        <translation>De hand is het losse vak naast het plankje. Hij houdt één steen vast: elke steen gaat erdoorheen, van het plankje naar het bord, van het bord terug naar het plankje of van het ene vak van het bord naar het andere. Elk leeg vak van het bord neemt elke steen aan.</translation>
+        <translation>De hand is het losse vak naast het plankje. Ze houdt één steen vast: elke steen gaat erdoorheen, van het plankje naar het bord, van het bord terug naar het plankje of van het ene vak van het bord naar het andere. Elk leeg vak van het bord neemt elke steen aan.</translation>
     </message>
     <message>
         <source>With the mouse</source>
@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
-        <translation>Het bord en het plankje zijn tabellen. Elk vak wordt voorgelezen als zijn letter, ‘%1’ of ‘%2’, met zijn kolom en rij geteld vanaf 1; de hand wordt voorgelezen met zijn steen, als ‘%3’ zolang hij leeg is. Na elke zet zegt het spel wat er gebeurd is: de opgepakte steen, waar een steen is neergelegd, welke kant de woorden op zijn verschoven, de getrokken letters met de resterende stenen en de score.</translation>
+        <translation>Het bord en het plankje zijn tabellen. Elk vak wordt voorgelezen als zijn letter, ‘%1’ of ‘%2’, met zijn kolom en rij geteld vanaf 1; de hand wordt voorgelezen met haar steen, als ‘%3’ zolang ze leeg is. Na elke zet zegt het spel wat er gebeurd is: de opgepakte steen, waar een steen is neergelegd, welke kant de woorden op zijn verschoven, de getrokken letters met de resterende stenen en de score.</translation>
     </message>
 </context>
 <context>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Holds one tile. Space on the rack or the board picks a tile up into it, Enter puts it down.</source>
-        <translation>Houdt één steen vast. De spatiebalk op het plankje of het bord pakt er een steen in op, Enter legt hem neer.</translation>
+        <translation>Houdt één steen vast. De spatiebalk op het plankje of het bord pakt een steen op in de hand, Enter legt hem neer.</translation>
     </message>
     <message>
         <source>Click to recalculate the score</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
-        <translation>Ctrl+R telt de score opnieuw en zegt hem met de resterende stenen.</translation>
+        <translation>Ctrl+R telt de score opnieuw en noemt hem samen met de resterende stenen.</translation>
     </message>
     <message>
         <source>Score</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
-        <translation>Ctrl+R zegt de score en de resterende stenen.</translation>
+        <translation>Ctrl+R noemt de score en de resterende stenen.</translation>
     </message>
     <message>
         <source>Tiles Left</source>
