@@ -97,7 +97,7 @@
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
         <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
-        <translation>parole;lettere;tessere;parole crociate;gioco da tavolo;</translation>
+        <translation>parole;lettere;tessere;parole crociate;gioco da tavolo;gioco di parole;</translation>
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Tile in hand: empty</source>
-        <translation>Tessera in mano: nessuna</translation>
+        <translation>Tessera in mano: vuota</translation>
     </message>
     <message>
         <source>Holds one tile. Space on the rack or the board picks a tile up into it, Enter puts it down.</source>
