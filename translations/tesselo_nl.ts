@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Klik om de score opnieuw te berekenen</translation>
+        <translation>Klik om de score opnieuw te tellen</translation>
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Nieuwe stenen willekeurig trekken en de score opnieuw berekenen</translation>
+        <translation>Nieuwe stenen willekeurig trekken en de score opnieuw tellen</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>

@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Clique para recalcular a pontuação</translation>
+        <translation>Clique para recontar a pontuação</translation>
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Comprar mais peças ao acaso e recalcular a pontuação</translation>
+        <translation>Comprar mais peças ao acaso e recontar a pontuação</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
