@@ -161,6 +161,9 @@ void TestHowToPlay::opensInThePlayersLanguage_data()
         {"German", QLocale(QLocale::German, QLocale::Germany), "Spielanleitung", "&Spielanleitung"},
         {"French", QLocale(QLocale::French, QLocale::France), "Comment jouer", "&Comment jouer"},
         {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "Cómo jugar", "&Cómo jugar"},
+        {"Brazilian Portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), "Como jogar", "&Como jogar"},
+        {"Italian", QLocale(QLocale::Italian, QLocale::Italy), "Come giocare", "&Come giocare"},
+        {"Dutch", QLocale(QLocale::Dutch, QLocale::Netherlands), "Speluitleg", "&Speluitleg"},
     };
     for (const auto& language : languages) {
         for (const bool byKey : {true, false}) {

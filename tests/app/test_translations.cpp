@@ -704,6 +704,18 @@ void TestTranslations::spokenListsJoinAsTheLanguageDoes_data()
         {"es", "i before", {"i", "a"}, "i y a"},
         {"es", "three", {"y", "b", "o"}, "i griega, b y o"},
         {"es", "star", {"i", "*"}, "i y estrella"},
+        // Brazilian Portuguese: a comma before "e", so that "e", "o" and "r" before it are letters,
+        // not the conjunction, the article and a bare sound.
+        {"pt_BR", "two", {"o", "e"}, "o, e e"},
+        {"pt_BR", "three", {"r", "x", "*"}, "r, x, e estrela"},
+        // Italian "ed" before a name that starts with e (e, effe, elle, emme, enne, erre, esse).
+        {"it", "three", {"a", "b", "c"}, "a, b e c"},
+        {"it", "before e", {"a", "e"}, "a ed e"},
+        {"it", "before effe", {"o", "f"}, "o ed f"},
+        {"it", "star", {"e", "*"}, "e e stella"},
+        // Dutch: s by its name, never the bare sound.
+        {"nl", "", {"a", "s", "*"}, "a, es en ster"},
+        {"nl", "s last", {"e", "s"}, "e en es"},
     };
     for (const QString& language : LanguagesSpoken()) {
         bool found = false;
@@ -746,6 +758,18 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
     QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas sin jugar: 87. Puntos: 4.";
     QTest::newRow("Spanish, two")
         << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas sin jugar: 87. Puntos: 4.";
+    const QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    QTest::newRow("Brazilian Portuguese, one")
+        << brazilian << QStringList{"q"} << QStringLiteral("Peça comprada: q. Peças restantes: 87. Pontuação: 4.");
+    QTest::newRow("Brazilian Portuguese, two")
+        << brazilian << QStringList{"q", "r"} << QStringLiteral("Peças compradas: q, e r. Peças restantes: 87. Pontuação: 4.");
+    QTest::newRow("Italian, one") << italian << QStringList{"q"} << "Tessera pescata: q. Tessere rimaste: 87. Punteggio: 4.";
+    QTest::newRow("Italian, two")
+        << italian << QStringList{"q", "r"} << "Tessere pescate: q ed r. Tessere rimaste: 87. Punteggio: 4.";
+    QTest::newRow("Dutch, one") << dutch << QStringList{"q"} << "Getrokken: q. Resterende stenen: 87. Score: 4.";
+    QTest::newRow("Dutch, two") << dutch << QStringList{"q", "r"} << "Getrokken: q en r. Resterende stenen: 87. Score: 4.";
 }
 
 void TestTranslations::tilesDrawnTakeTheirPluralForm()
