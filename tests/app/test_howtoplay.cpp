@@ -159,6 +159,9 @@ void TestHowToPlay::opensInThePlayersLanguage_data()
         {"German", QLocale(QLocale::German, QLocale::Germany), "Spielanleitung", "&Spielanleitung"},
         {"French", QLocale(QLocale::French, QLocale::France), "Comment jouer", "&Comment jouer"},
         {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "Cómo jugar", "&Cómo jugar"},
+        {"Polish", QLocale(QLocale::Polish, QLocale::Poland), "Jak grać", "&Jak grać"},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Как играть", "&Как играть"},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), "玩法说明", "玩法说明(&H)"},
     };
     for (const auto& language : languages) {
         for (const bool byKey : {true, false}) {

@@ -327,6 +327,9 @@ void TestTranslations::overwriteQuestionInThePlayersLanguage_data()
     QTest::newRow("German, Austria") << QLocale(QLocale::German, QLocale::Austria) << "Datei %1 überschreiben?";
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("Écraser le fichier %1\u00a0?");
     QTest::newRow("Spanish, Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << "¿Sobrescribir el archivo %1?";
+    QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << QStringLiteral("Zastąpić plik %1?");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << QStringLiteral("Перезаписать файл %1?");
+    QTest::newRow("Chinese, China") << QLocale(QLocale::Chinese, QLocale::China) << QStringLiteral("要覆盖文件 %1 吗？");
     QTest::newRow("Italian: English") << QLocale(QLocale::Italian, QLocale::Italy) << "OK to overwrite %1";
 }
 
@@ -397,6 +400,9 @@ void TestTranslations::everyTextFitsItsControl_data()
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
     QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland);
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
 }
 
 void TestTranslations::everyTextFitsItsControl()
