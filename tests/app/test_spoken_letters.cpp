@@ -95,15 +95,21 @@ QList<QStringList> Phonemes(const QString& voice, const QStringList& items, bool
     return groups;
 }
 
-// The phonemes as words, without stress marks, pauses and the variants a
-// sound takes from its neighbours (Spanish "be" after a vowel is "Be", a
-// final "i" is "i;", English "r" before a vowel links with "r-"): a letter's name mid-sentence keeps its sounds, not
-// always their stress or shade. The article "a" (a#) against the letter
-// (eI), the conjunction "y" (i) against "ye" (J^e) and the French "y" (i)
-// against "i grec" (igrEk) still differ.
+// The phonemes as words, without stress marks, pauses, the voice's switches
+// between languages ("(en)", "(cmn)"), the tones of a tone language (Mandarin
+// "55", "11": a syllable's contour follows its place in the sentence), the
+// length a voice gives a vowel before the next word (Polish "o" before "i" is
+// "O:") and the variants a sound takes from its neighbours (Spanish "be" after
+// a vowel is "Be", a final "i" is "i;", English "r" before a vowel links with
+// "r-"): a letter's name mid-sentence keeps its sounds, not always their
+// stress, shade, length or pitch. The article "a" (a#) against the letter
+// (eI), the conjunction "y" (i) against "ye" (J^e), the French "y" (i)
+// against "i grec" (igrEk) and the Polish preposition "w" (vy) against "wu"
+// still differ.
 QStringList Words(const QStringList& phonemes)
 {
-    static const QRegularExpression marks(QStringLiteral("_\\^_|_[!|:]|[',;]|r-(?= |$)"));
+    static const QRegularExpression marks(
+        QStringLiteral("_\\^_|_[!|:]?|[',;:]|r-(?= |$)|\\([a-z-]+\\)|[1-5]{2,3}"));
     QString joined = phonemes.join(QLatin1Char(' ')).toLower();
     joined.remove(marks);
     return joined.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -210,6 +216,9 @@ void TestSpokenLetters::everyLetterIsSaidAsItsName_data()
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "de";
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "fr";
     QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "es";
+    QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << "pl";
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "ru";
+    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "cmn";
 }
 
 void TestSpokenLetters::everyLetterIsSaidAsItsName()
