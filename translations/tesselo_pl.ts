@@ -475,9 +475,9 @@
         <comment>spoken</comment>
         <extracomment>A sentence of its own: after &quot;Drew …&quot;, &quot;No tiles drawn.&quot; and &quot;Score: …&quot;, and after &quot;New game. Dealt …&quot;. n: how many tiles are left in the bag.</extracomment>
         <translation>
-            <numerusform>Pozostałe płytki: %n.</numerusform>
-            <numerusform>Pozostałe płytki: %n.</numerusform>
-            <numerusform>Pozostałe płytki: %n.</numerusform>
+            <numerusform>Pozostała %n płytka.</numerusform>
+            <numerusform>Pozostały %n płytki.</numerusform>
+            <numerusform>Pozostało %n płytek.</numerusform>
         </translation>
     </message>
     <message>

@@ -475,9 +475,9 @@
         <comment>spoken</comment>
         <extracomment>A sentence of its own: after &quot;Drew …&quot;, &quot;No tiles drawn.&quot; and &quot;Score: …&quot;, and after &quot;New game. Dealt …&quot;. n: how many tiles are left in the bag.</extracomment>
         <translation>
-            <numerusform>Осталось фишек: %n.</numerusform>
-            <numerusform>Осталось фишек: %n.</numerusform>
-            <numerusform>Осталось фишек: %n.</numerusform>
+            <numerusform>Осталась %n фишка.</numerusform>
+            <numerusform>Осталось %n фишки.</numerusform>
+            <numerusform>Осталось %n фишек.</numerusform>
         </translation>
     </message>
     <message>

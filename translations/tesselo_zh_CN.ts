@@ -300,169 +300,169 @@
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter a</comment>
         <extracomment>%1: the items before, %2: the name of the letter a.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter b</comment>
         <extracomment>%1: the items before, %2: the name of the letter b.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter c</comment>
         <extracomment>%1: the items before, %2: the name of the letter c.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter d</comment>
         <extracomment>%1: the items before, %2: the name of the letter d.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter e</comment>
         <extracomment>%1: the items before, %2: the name of the letter e.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter f</comment>
         <extracomment>%1: the items before, %2: the name of the letter f.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter g</comment>
         <extracomment>%1: the items before, %2: the name of the letter g.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter h</comment>
         <extracomment>%1: the items before, %2: the name of the letter h.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter i</comment>
         <extracomment>%1: the items before, %2: the name of the letter i.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter j</comment>
         <extracomment>%1: the items before, %2: the name of the letter j.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter k</comment>
         <extracomment>%1: the items before, %2: the name of the letter k.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter l</comment>
         <extracomment>%1: the items before, %2: the name of the letter l.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter m</comment>
         <extracomment>%1: the items before, %2: the name of the letter m.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter n</comment>
         <extracomment>%1: the items before, %2: the name of the letter n.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter o</comment>
         <extracomment>%1: the items before, %2: the name of the letter o.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter p</comment>
         <extracomment>%1: the items before, %2: the name of the letter p.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter q</comment>
         <extracomment>%1: the items before, %2: the name of the letter q.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter r</comment>
         <extracomment>%1: the items before, %2: the name of the letter r.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter s</comment>
         <extracomment>%1: the items before, %2: the name of the letter s.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter t</comment>
         <extracomment>%1: the items before, %2: the name of the letter t.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter u</comment>
         <extracomment>%1: the items before, %2: the name of the letter u.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter v</comment>
         <extracomment>%1: the items before, %2: the name of the letter v.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter w</comment>
         <extracomment>%1: the items before, %2: the name of the letter w.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter x</comment>
         <extracomment>%1: the items before, %2: the name of the letter x.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter y</comment>
         <extracomment>%1: the items before, %2: the name of the letter y.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the letter z</comment>
         <extracomment>%1: the items before, %2: the name of the letter z.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, the star</comment>
         <extracomment>%1: the items before, %2: the star tile&apos;s name.</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a spoken list and its last item, any other tile</comment>
         <extracomment>%1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).</extracomment>
-        <translation>%1和%2</translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -475,7 +475,7 @@
         <comment>spoken</comment>
         <extracomment>A sentence of its own: after &quot;Drew …&quot;, &quot;No tiles drawn.&quot; and &quot;Score: …&quot;, and after &quot;New game. Dealt …&quot;. n: how many tiles are left in the bag.</extracomment>
         <translation>
-            <numerusform>剩余牌数：%n。</numerusform>
+            <numerusform>剩余 %n 张牌。</numerusform>
         </translation>
     </message>
     <message>

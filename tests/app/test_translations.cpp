@@ -204,6 +204,10 @@ private slots:
     void spokenListsJoinAsTheLanguageDoes();
     void tilesDrawnTakeTheirPluralForm_data();
     void tilesDrawnTakeTheirPluralForm();
+    // Polish and Russian have three plural forms (1; 2 to 4 but not 12 to 14;
+    // the rest, Russian 21 taking the form of 1), Chinese one.
+    void tilesLeftTakeTheirPluralForm_data();
+    void tilesLeftTakeTheirPluralForm();
 };
 
 void TestTranslations::initTestCase() { InstallFontSubstitutes(); }
@@ -477,6 +481,19 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
     QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas sin jugar: 87. Puntos: 4.";
     QTest::newRow("Spanish, two")
         << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas sin jugar: 87. Puntos: 4.";
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QTest::newRow("Polish, one") << polish << QStringList{"q"}
+                                 << QStringLiteral("Dobrano płytkę: q. Pozostało 87 płytek. Wynik: 4.");
+    QTest::newRow("Polish, five") << polish << QStringList{"q", "r", "s", "t", "u"}
+                                  << QStringLiteral("Dobrano płytki: q, r, s, t i u. Pozostało 87 płytek. Wynik: 4.");
+    QTest::newRow("Russian, one") << russian << QStringList{"q"}
+                                  << QStringLiteral("Добрана фишка: q. Осталось 87 фишек. Счёт: 4.");
+    QTest::newRow("Russian, two") << russian << QStringList{"q", "r"}
+                                  << QStringLiteral("Добраны фишки: q и r. Осталось 87 фишек. Счёт: 4.");
+    QTest::newRow("Chinese, two") << chinese << QStringList{"q", "r"}
+                                  << QStringLiteral("已摸牌：q 和 r。 剩余 87 张牌。 得分：4。");
 }
 
 void TestTranslations::tilesDrawnTakeTheirPluralForm()
@@ -493,6 +510,53 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm()
     after.TilesLeftText = "87";
     after.ScoreText = "4";
     QCOMPARE(TAnnouncer::Sentence({TPlay::DrawTiles}, TAnnouncer::Remember(before), after), sentence);
+}
+
+void TestTranslations::tilesLeftTakeTheirPluralForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("sentence");
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    const struct {
+        const char* name;
+        QLocale locale;
+        int left;
+        const char* sentence;
+    } rows[] = {
+        {"Polish", polish, 1, "Wynik: 4. Pozostała 1 płytka."},
+        {"Polish", polish, 2, "Wynik: 4. Pozostały 2 płytki."},
+        {"Polish", polish, 5, "Wynik: 4. Pozostało 5 płytek."},
+        {"Polish", polish, 12, "Wynik: 4. Pozostało 12 płytek."},
+        {"Polish", polish, 21, "Wynik: 4. Pozostało 21 płytek."},
+        {"Polish", polish, 22, "Wynik: 4. Pozostały 22 płytki."},
+        {"Polish", polish, 25, "Wynik: 4. Pozostało 25 płytek."},
+        {"Russian", russian, 1, "Счёт: 4. Осталась 1 фишка."},
+        {"Russian", russian, 2, "Счёт: 4. Осталось 2 фишки."},
+        {"Russian", russian, 5, "Счёт: 4. Осталось 5 фишек."},
+        {"Russian", russian, 12, "Счёт: 4. Осталось 12 фишек."},
+        {"Russian", russian, 21, "Счёт: 4. Осталась 21 фишка."},
+        {"Russian", russian, 22, "Счёт: 4. Осталось 22 фишки."},
+        {"Russian", russian, 25, "Счёт: 4. Осталось 25 фишек."},
+        {"Chinese", chinese, 1, "得分：4。 剩余 1 张牌。"},
+        {"Chinese", chinese, 25, "得分：4。 剩余 25 张牌。"},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s, %d", row.name, row.left) << row.locale << row.left << QString::fromUtf8(row.sentence);
+}
+
+void TestTranslations::tilesLeftTakeTheirPluralForm()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, left);
+    QFETCH(QString, sentence);
+    SpeakLanguage(locale);
+    TGameState game;
+    game.TilesLeftText = std::to_string(left);
+    game.ScoreText = "4";
+    QCOMPARE(TAnnouncer::Sentence({TPlay::Recount}, TAnnouncer::Remember(game), game), sentence);
 }
 
 QTEST_MAIN(TestTranslations)
