@@ -12,6 +12,7 @@
 
 #include "Announcer.h"
 #include "GameState.h"
+#include "Project.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -210,21 +213,31 @@ void TestSpokenLetters::cleanup()
 
 void TestSpokenLetters::everyLetterIsSaidAsItsName_data()
 {
+    // espeak-ng's voice for each language the program speaks; a language with
+    // a catalogue and no voice here fails.
+    static const std::map<QString, QString> voices = {
+        {QStringLiteral("en"), QStringLiteral("en")},       {QStringLiteral("de"), QStringLiteral("de")},
+        {QStringLiteral("fr"), QStringLiteral("fr")},       {QStringLiteral("es"), QStringLiteral("es")},
+        {QStringLiteral("pt_BR"), QStringLiteral("pt-br")}, {QStringLiteral("it"), QStringLiteral("it")},
+        {QStringLiteral("nl"), QStringLiteral("nl")},       {QStringLiteral("pl"), QStringLiteral("pl")},
+        {QStringLiteral("ru"), QStringLiteral("ru")},       {QStringLiteral("zh_CN"), QStringLiteral("cmn")},
+    };
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("voice");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "en";
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "de";
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "fr";
-    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "es";
-    QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << "pl";
-    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "ru";
-    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "cmn";
+    QStringList languages{QStringLiteral("en")};
+    for (const char* language : TesseloLanguages)
+        languages << QString::fromLatin1(language);
+    for (const QString& language : languages) {
+        const auto voice = voices.find(language);
+        QTest::newRow(qPrintable(language)) << QLocale(language) << (voice == voices.end() ? QString() : voice->second);
+    }
 }
 
 void TestSpokenLetters::everyLetterIsSaidAsItsName()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, voice);
+    QVERIFY2(!voice.isEmpty(), "no espeak-ng voice for this language in everyLetterIsSaidAsItsName_data");
     QLocale::setDefault(locale);
     InstallTranslations(*QCoreApplication::instance());
 

@@ -30,9 +30,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -200,6 +202,15 @@ private slots:
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
 
+    // Each language's catalogue gives 26 letter names and names only letters or the star as
+    // taking the other join: nothing is warned about, every tile has its name, and every list
+    // ends in the language's own join.
+    void letterNamesSplitInEveryLanguage_data();
+    void letterNamesSplitInEveryLanguage();
+    // A catalogue whose letter names do not split into 26 is reported and the letters are
+    // said as they are; a tile of the other join that is not a letter or the star is ignored.
+    void faultyLetterMessagesAreReported();
+    // Examples of every language's lists, its other join included.
     void spokenListsJoinAsTheLanguageDoes_data();
     void spokenListsJoinAsTheLanguageDoes();
     void tilesDrawnTakeTheirPluralForm_data();
@@ -430,36 +441,165 @@ void TestTranslations::everyTextFitsItsControl()
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 
+namespace {
+
+// English, then every language with a catalogue.
+QStringList LanguagesSpoken()
+{
+    QStringList languages{QStringLiteral("en")};
+    for (const char* language : TesseloLanguages)
+        languages << QString::fromLatin1(language);
+    return languages;
+}
+
+// The 26 letters and the star, as tiles.
+QStringList AllTiles()
+{
+    QStringList tiles;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        tiles << QString(QLatin1Char(letter));
+    return tiles << QStringLiteral("*");
+}
+
+}  // namespace
+
+void TestTranslations::letterNamesSplitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : LanguagesSpoken())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::letterNamesSplitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    SpeakLanguage(QLocale(language));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    const QStringList tiles = AllTiles();
+    QStringList names;
+    for (const QString& tile : tiles)
+        names << TAnnouncer::SpokenName(tile);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), tiles.size());
+    QVERIFY(!names.contains(QString()));
+    // Every tile as a list's last item: the join keeps both names and leaves no placeholder.
+    const QString first = TAnnouncer::SpokenName(QStringLiteral("m"));
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const QString list = TAnnouncer::SpokenList({QStringLiteral("m"), tiles[i]});
+        QVERIFY2(list.startsWith(first) && list.endsWith(names[i]) && list.size() > first.size() + names[i].size()
+                     && !list.contains(QLatin1Char('%')),
+                 qPrintable(tiles[i] + QStringLiteral(": ") + list));
+    }
+}
+
+namespace {
+
+// A catalogue of the letter messages alone, with the texts given.
+class LetterMessages : public QTranslator {
+public:
+    LetterMessages(QString names, QString otherTiles) : names_(std::move(names)), otherTiles_(std::move(otherTiles)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* comment, int) const override
+    {
+        if (qstrcmp(context, "TAnnouncer") != 0)
+            return {};
+        if (QByteArray(source).count('|') == 25)
+            return names_;
+        if (qstrcmp(source, "-") == 0)
+            return otherTiles_;
+        if (QByteArray(comment).contains("other join"))
+            return QStringLiteral("%1 OTHER %2");
+        return {};
+    }
+
+private:
+    QString names_;
+    QString otherTiles_;
+};
+
+}  // namespace
+
+void TestTranslations::faultyLetterMessagesAreReported()
+{
+    const auto spokenWith = [](const QString& names, const QString& otherTiles, const QStringList& tiles) {
+        LetterMessages messages(names, otherTiles);
+        QCoreApplication::installTranslator(&messages);
+        const QString list = TAnnouncer::SpokenList(tiles);
+        QCoreApplication::removeTranslator(&messages);
+        return list;
+    };
+    const QString names = QStringLiteral("A|B|C|D|E|F|G|H|I|J|K|L|M|N|O|P|Q|R|S|T|U|V|W|X|Y|Z");
+    QCOMPARE(spokenWith(names, QStringLiteral("b|*"), {"a", "b"}), QStringLiteral("A OTHER B"));
+    QCOMPARE(spokenWith(names, QStringLiteral("b|*"), {"a", "*"}), QStringLiteral("A OTHER star"));
+    QCOMPARE(spokenWith(names, QStringLiteral("b|*"), {"a", "c"}), QStringLiteral("A, and C"));
+
+    const QRegularExpression namesWarning(QStringLiteral("^The letter names .* are not 26 names"));
+    QTest::ignoreMessage(QtWarningMsg, namesWarning);
+    QCOMPARE(spokenWith(QStringLiteral("A|B|C"), QStringLiteral("-"), {"a", "z"}), QStringLiteral("a, and z"));
+    QTest::ignoreMessage(QtWarningMsg, namesWarning);
+    QCOMPARE(spokenWith(names.left(names.size() - 2), QStringLiteral("-"), {"a", "y"}), QStringLiteral("a, and y"));
+    QTest::ignoreMessage(QtWarningMsg, namesWarning);
+    QCOMPARE(spokenWith(names + QStringLiteral("|AA"), QStringLiteral("-"), {"a", "b"}), QStringLiteral("a, and b"));
+    QTest::ignoreMessage(QtWarningMsg, namesWarning);
+    QCOMPARE(spokenWith(QString(names).replace(QStringLiteral("|M|"), QStringLiteral("||")), QStringLiteral("-"), {"m", "n"}),
+             QStringLiteral("m, and n"));
+
+    const QRegularExpression tilesWarning(QStringLiteral("^The tiles of the other join .* name \"(ii|B|)\""));
+    QTest::ignoreMessage(QtWarningMsg, tilesWarning);
+    QTest::ignoreMessage(QtWarningMsg, tilesWarning);
+    QTest::ignoreMessage(QtWarningMsg, tilesWarning);
+    QCOMPARE(spokenWith(names, QStringLiteral("ii|B||y"), {"a", "y"}), QStringLiteral("A OTHER Y"));
+    QCOMPARE(spokenWith(names, QStringLiteral("ii|B||y"), {"a", "b"}), QStringLiteral("A, and B"));
+}
+
+// Lists as each language says them. A language with a catalogue and no
+// example here fails: write its examples, the other join's included.
 void TestTranslations::spokenListsJoinAsTheLanguageDoes_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("tiles");
     QTest::addColumn<QString>("list");
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QLocale french(QLocale::French, QLocale::France);
-    const QLocale spanish(QLocale::Spanish, QLocale::Mexico);
-    // English: a comma before "and", so that "a" before it is the letter, not the article.
-    QTest::newRow("English, two") << english << QStringList{"a", "b"} << "a, and b";
-    QTest::newRow("English, three") << english << QStringList{"a", "b", "c"} << "a, b, and c";
-    QTest::newRow("English, one star") << english << QStringList{"*"} << "star";
-    QTest::newRow("German") << german << QStringList{"a", "y", "*"} << QStringLiteral("a, y und Stern");
-    // French and Spanish: y by its name, never the bare pronoun or conjunction.
-    QTest::newRow("French") << french << QStringList{"y", "a", "o"} << "i grec, a et o";
-    // Spanish "e" for "and" before the sound i, "y" elsewhere.
-    QTest::newRow("Spanish, before i") << spanish << QStringList{"a", "i"} << "a e i";
-    QTest::newRow("Spanish, before y") << spanish << QStringList{"o", "y"} << "o e i griega";
-    QTest::newRow("Spanish, i before") << spanish << QStringList{"i", "a"} << "i y a";
-    QTest::newRow("Spanish, three") << spanish << QStringList{"y", "b", "o"} << "i griega, b y o";
-    QTest::newRow("Spanish, star") << spanish << QStringList{"i", "*"} << "i y estrella";
+    struct Example {
+        const char* language;
+        const char* what;
+        QStringList tiles;
+        QString list;
+    };
+    const QList<Example> examples = {
+        // English: a comma before "and", so that "a" before it is the letter, not the article.
+        {"en", "two", {"a", "b"}, "a, and b"},
+        {"en", "three", {"a", "b", "c"}, "a, b, and c"},
+        {"en", "one star", {"*"}, "star"},
+        {"de", "", {"a", "y", "*"}, QStringLiteral("a, y und Stern")},
+        // French and Spanish: y by its name, never the bare pronoun or conjunction.
+        {"fr", "", {"y", "a", "o"}, "i grec, a et o"},
+        {"fr", "y last", {"a", "y"}, "a et i grec"},
+        // Spanish "e" for "and" before the sound i, "y" elsewhere.
+        {"es", "before i", {"a", "i"}, "a e i"},
+        {"es", "before y", {"o", "y"}, "o e i griega"},
+        {"es", "i before", {"i", "a"}, "i y a"},
+        {"es", "three", {"y", "b", "o"}, "i griega, b y o"},
+        {"es", "star", {"i", "*"}, "i y estrella"},
+    };
+    for (const QString& language : LanguagesSpoken()) {
+        bool found = false;
+        for (const Example& example : examples) {
+            if (language == QLatin1String(example.language)) {
+                QTest::addRow("%s %s", example.language, example.what) << language << example.tiles << example.list;
+                found = true;
+            }
+        }
+        if (!found)
+            QTest::addRow("%s: no example", qPrintable(language)) << language << QStringList() << QString();
+    }
 }
 
 void TestTranslations::spokenListsJoinAsTheLanguageDoes()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
     QFETCH(QStringList, tiles);
     QFETCH(QString, list);
-    SpeakLanguage(locale);
+    QVERIFY2(!tiles.isEmpty(), "no example of this language's spoken lists in spokenListsJoinAsTheLanguageDoes_data");
+    SpeakLanguage(QLocale(language));
     QCOMPARE(TAnnouncer::SpokenList(tiles), list);
 }
 
