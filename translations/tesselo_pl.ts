@@ -141,330 +141,6 @@
 <context>
     <name>TAnnouncer</name>
     <message>
-        <source>a</source>
-        <comment>the name of the letter a in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <comment>the name of the letter b in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <comment>the name of the letter c in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <comment>the name of the letter d in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>e</source>
-        <comment>the name of the letter e in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>e</translation>
-    </message>
-    <message>
-        <source>f</source>
-        <comment>the name of the letter f in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>f</translation>
-    </message>
-    <message>
-        <source>g</source>
-        <comment>the name of the letter g in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>g</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <comment>the name of the letter h in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>i</source>
-        <comment>the name of the letter i in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>i</translation>
-    </message>
-    <message>
-        <source>j</source>
-        <comment>the name of the letter j in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>j</translation>
-    </message>
-    <message>
-        <source>k</source>
-        <comment>the name of the letter k in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>k</translation>
-    </message>
-    <message>
-        <source>l</source>
-        <comment>the name of the letter l in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>l</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>the name of the letter m in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>n</source>
-        <comment>the name of the letter n in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>n</translation>
-    </message>
-    <message>
-        <source>o</source>
-        <comment>the name of the letter o in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <comment>the name of the letter p in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>p</translation>
-    </message>
-    <message>
-        <source>q</source>
-        <comment>the name of the letter q in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>q</translation>
-    </message>
-    <message>
-        <source>r</source>
-        <comment>the name of the letter r in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>r</translation>
-    </message>
-    <message>
-        <source>s</source>
-        <comment>the name of the letter s in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <comment>the name of the letter t in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>t</translation>
-    </message>
-    <message>
-        <source>u</source>
-        <comment>the name of the letter u in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>u</translation>
-    </message>
-    <message>
-        <source>v</source>
-        <comment>the name of the letter v in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>v</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <comment>the name of the letter w in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>wu</translation>
-    </message>
-    <message>
-        <source>x</source>
-        <comment>the name of the letter x in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>x</translation>
-    </message>
-    <message>
-        <source>y</source>
-        <comment>the name of the letter y in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>y</translation>
-    </message>
-    <message>
-        <source>z</source>
-        <comment>the name of the letter z in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>zet</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter a</comment>
-        <extracomment>%1: the items before, %2: the name of the letter a.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter b</comment>
-        <extracomment>%1: the items before, %2: the name of the letter b.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter c</comment>
-        <extracomment>%1: the items before, %2: the name of the letter c.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter d</comment>
-        <extracomment>%1: the items before, %2: the name of the letter d.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter e</comment>
-        <extracomment>%1: the items before, %2: the name of the letter e.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter f</comment>
-        <extracomment>%1: the items before, %2: the name of the letter f.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter g</comment>
-        <extracomment>%1: the items before, %2: the name of the letter g.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter h</comment>
-        <extracomment>%1: the items before, %2: the name of the letter h.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter i</comment>
-        <extracomment>%1: the items before, %2: the name of the letter i.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter j</comment>
-        <extracomment>%1: the items before, %2: the name of the letter j.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter k</comment>
-        <extracomment>%1: the items before, %2: the name of the letter k.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter l</comment>
-        <extracomment>%1: the items before, %2: the name of the letter l.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter m</comment>
-        <extracomment>%1: the items before, %2: the name of the letter m.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter n</comment>
-        <extracomment>%1: the items before, %2: the name of the letter n.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter o</comment>
-        <extracomment>%1: the items before, %2: the name of the letter o.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter p</comment>
-        <extracomment>%1: the items before, %2: the name of the letter p.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter q</comment>
-        <extracomment>%1: the items before, %2: the name of the letter q.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter r</comment>
-        <extracomment>%1: the items before, %2: the name of the letter r.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter s</comment>
-        <extracomment>%1: the items before, %2: the name of the letter s.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter t</comment>
-        <extracomment>%1: the items before, %2: the name of the letter t.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter u</comment>
-        <extracomment>%1: the items before, %2: the name of the letter u.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter v</comment>
-        <extracomment>%1: the items before, %2: the name of the letter v.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter w</comment>
-        <extracomment>%1: the items before, %2: the name of the letter w.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter x</comment>
-        <extracomment>%1: the items before, %2: the name of the letter x.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter y</comment>
-        <extracomment>%1: the items before, %2: the name of the letter y.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter z</comment>
-        <extracomment>%1: the items before, %2: the name of the letter z.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the star</comment>
-        <extracomment>%1: the items before, %2: the star tile&apos;s name.</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, any other tile</comment>
-        <extracomment>%1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).</extracomment>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>a spoken list and its next item</comment>
         <extracomment>A spoken list (%1) and its next item (%2), before its last.</extracomment>
@@ -544,6 +220,30 @@
         <source>Game opened.</source>
         <extracomment>The first sentence after a saved game is opened; &quot;Score: …&quot; and &quot;Tiles left: …&quot; follow.</extracomment>
         <translation>Otwarto grę.</translation>
+    </message>
+    <message>
+        <source>a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z</source>
+        <comment>the names of the letters a to z in a spoken sentence, separated by |</comment>
+        <extracomment>The 26 names of the letters a to z, in this order, separated by |. A spoken sentence says a tile by its name from here (&quot;Picked up b.&quot;, &quot;Drew a, b, and c.&quot;). Write each as the letter itself where your language&apos;s espeak-ng voice says that letter as a letter, and its name written out where the voice would read the bare letter as a word (French &quot;i grec&quot;, Spanish &quot;i griega&quot;). Exactly 26 names, none empty, or the program says the bare letters.</extracomment>
+        <translation>a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|wu|x|y|zet</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item</comment>
+        <extracomment>Joins a spoken list&apos;s last item: %1 the items before (already joined by &quot;%1, %2&quot;), %2 the last tile&apos;s name (a letter&apos;s name or the star). &quot;Drew a, b, and c.&quot;</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, when the last item is one of the tiles that take the other join</comment>
+        <extracomment>The same join, used instead when the last tile is one of those listed in the message &quot;-&quot; (the tiles that take the other join): Spanish &quot;%1 e %2&quot; before the sound i. %1 the items before, %2 the last tile&apos;s name. Where your language has one join only, copy the usual one.</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>the tiles whose names take the other join as a list&apos;s last item: letters a to z, or * for the star, separated by |; - for none</comment>
+        <extracomment>The tiles that take the other join as a list&apos;s last item: letters a to z (lower case), or * for the star, separated by |, for example Spanish &quot;i|y&quot;. Write - where your language has one join only. Anything else is ignored.</extracomment>
+        <translation>-</translation>
     </message>
 </context>
 <context>

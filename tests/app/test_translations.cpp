@@ -579,6 +579,12 @@ void TestTranslations::spokenListsJoinAsTheLanguageDoes_data()
         {"es", "i before", {"i", "a"}, "i y a"},
         {"es", "three", {"y", "b", "o"}, "i griega, b y o"},
         {"es", "star", {"i", "*"}, "i y estrella"},
+        // Polish: w and z by their names, never the bare prepositions.
+        {"pl", "", {"w", "a", "z"}, QStringLiteral("wu, a i zet")},
+        {"pl", "star", {"i", "*"}, QStringLiteral("i i gwiazdka")},
+        {"ru", "", {"a", "y", "*"}, QStringLiteral("a, y и звезда")},
+        // Chinese: the enumeration comma between items, 和 before the last.
+        {"zh_CN", "", {"a", "b", "*"}, QStringLiteral("a、b 和 星号")},
     };
     for (const QString& language : LanguagesSpoken()) {
         bool found = false;
