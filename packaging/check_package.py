@@ -19,9 +19,11 @@
   check_package.py hardening DEB      hardening-check passes on the packaged program
   check_package.py starts DEB ID      the packaged program, unpacked, shows its main
                                       window on Xvfb and ends cleanly when closed
-  check_package.py german BUILD ID    installed from BUILD, the desktop entry (read by
+  check_package.py speaks BUILD ID LANGUAGES
+                                      installed from BUILD, the desktop entry (read by
                                       GLib) and the metainfo (read by appstreamcli) give
-                                      the German name and summary to a German desktop
+                                      each language's name and summary to a desktop in
+                                      that language (LANGUAGES: "de fr pt_BR ...")
 
 DEB is the folder of the package build, ID the desktop id. A check whose
 tools are not installed is skipped (exit code 77), naming them.
@@ -67,7 +69,7 @@ class Failure(Exception):
 TOOLS = {"desktop": ("desktop-file-validate",), "metainfo": ("appstreamcli",), "manpage": ("mandoc",),
          "reuse": ("reuse",), "build": ("git", "dpkg-buildpackage"), "lintian": ("lintian",),
          "contents": ("dpkg-deb", "dpkg-query", "dpkg"), "hardening": ("dpkg", "hardening-check", "objdump"),
-         "starts": ("dpkg-deb", "Xvfb"), "german": ("localedef", "appstreamcli", "unshare")}
+         "starts": ("dpkg-deb", "Xvfb"), "speaks": ("localedef", "appstreamcli", "unshare")}
 SKIP = 77
 
 
@@ -336,7 +338,7 @@ def contents(deb, desktop_id):
     for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6printsupport6"):
         if needed not in depends:
             raise Failure(f"the package does not depend on {needed}: Depends: {depends}")
-    for wanted in ("fonts-liberation", "fonts-dejavu-core", "qt6-wayland", "qt6-translations-l10n"):
+    for wanted in ("fonts-liberation", "fonts-dejavu-core", "fonts-noto-cjk", "qt6-wayland", "qt6-translations-l10n"):
         if wanted not in depends + recommends:
             raise Failure(f"the package neither depends on nor recommends {wanted}")
     unmet = [d.strip() for d in depends.split(",") if not any(map(satisfied, d.split("|")))]
@@ -392,7 +394,7 @@ def starts(deb, desktop_id):
 
 
 # The German texts the catalogue gives the desktop entry and the metainfo.
-GERMAN_CATALOGUE = Path(__file__).resolve().parent.parent / "translations/tesselo_de.ts"
+CATALOGUES = Path(__file__).resolve().parent.parent / "translations"
 STORE_CONTEXT = "StoreListing"
 # Debian's own Python, which has GLib's introspection bindings.
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -418,61 +420,69 @@ def catalogue_texts(path, context):
     return texts
 
 
-def german(build, desktop_id):
-    texts = catalogue_texts(GERMAN_CATALOGUE, STORE_CONTEXT)
+def locale_of(language):
+    """The locale a desktop in language runs under: pt_BR as it is, de as de_DE."""
+    return language if "_" in language else f"{language}_{language.upper()}"
+
+
+def speaks(build, desktop_id, languages):
     english = {"name": "Tesselo", "generic": "Letter Tile Game",
                "summary": "Build a block of interlocking words from random letter tiles"}
-    wanted = {key: texts.get(text) for key, text in english.items()}
-    if None in wanted.values() or wanted["summary"] == english["summary"]:
-        raise Failure(f"{GERMAN_CATALOGUE} lacks the German name or summary: {wanted}")
     with tempfile.TemporaryDirectory() as work:
         root = Path(work) / "root"
         env = dict(os.environ, DESTDIR=str(root))
         result = run(["cmake", "--install", str(build), "--prefix", "/usr"], env=env)
         if result.returncode != 0:
             raise Failure(f"cmake --install failed:\n{result.stdout}{result.stderr}")
-        # The German locale, made in the folder: a machine need not have it.
+        # The locales, made in the folder: a machine need not have them.
         locales = Path(work) / "locales"
         locales.mkdir()
-        result = run(["localedef", "-i", "de_DE", "-f", "UTF-8", str(locales / "de_DE.UTF-8")])
-        if result.returncode != 0:
-            raise Failure(f"localedef cannot make de_DE.UTF-8 (package locales):\n{result.stderr}")
-        env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANGUAGE"))}
-        env.update(LANG="de_DE.UTF-8", LOCPATH=str(locales))
-        # GLib takes an entry only when its program is on the PATH.
-        env["PATH"] = os.pathsep.join([str(root / "usr/bin"), str(root / "usr/games"), env.get("PATH", "")])
+        for language in languages.split():
+            catalogue = CATALOGUES / f"tesselo_{language}.ts"
+            texts = catalogue_texts(catalogue, STORE_CONTEXT)
+            wanted = {key: texts.get(text) for key, text in english.items()}
+            if None in wanted.values() or wanted["summary"] == english["summary"]:
+                raise Failure(f"{catalogue} lacks the name or summary: {wanted}")
+            speaks_language(root, locales, Path(work) / f"cache-{language}", locale_of(language), desktop_id, wanted)
 
-        desktop = root / f"usr/share/applications/{desktop_id}.desktop"
-        result = run([SYSTEM_PYTHON, "-c", READ_DESKTOP_ENTRY, str(desktop)], env=env)
-        if result.returncode != 0:
-            raise Failure(f"GLib cannot read {desktop.name}:\n{result.stderr}")
-        name, generic, comment, _ = result.stdout.split("\n", 3)
-        if (name, generic, comment) != (wanted["name"], wanted["generic"], wanted["summary"]):
-            raise Failure(f"on a German desktop GLib reads the desktop entry as {result.stdout!r}, "
-                          f"not {wanted}")
 
-        # appstreamcli reads the system's metainfo folder: here, in a mount
-        # namespace of its own, the one just installed, with a cache of its own.
-        script = ('mount --bind "$1" /usr/share/metainfo && '
-                  'exec appstreamcli get --details --no-cache --cachepath "$2" "$3"')
-        cache = Path(work) / "cache"
-        cache.mkdir()
-        result = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
-                      str(root / "usr/share/metainfo"), str(cache), desktop_id], env=env)
-        if result.returncode != 0:
-            raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
-        # Its labels are German too ("Zusammenfassung: ..."); the values are compared.
-        values = [line.partition(": ")[2] for line in result.stdout.splitlines()]
-        for key in ("name", "summary"):
-            if wanted[key] not in values:
-                raise Failure(f"on a German desktop appstreamcli does not give the {key} "
-                              f"{wanted[key]!r}:\n{result.stdout}")
+def speaks_language(root, locales, cache, locale, desktop_id, wanted):
+    result = run(["localedef", "-i", locale, "-f", "UTF-8", str(locales / f"{locale}.UTF-8")])
+    if result.returncode != 0:
+        raise Failure(f"localedef cannot make {locale}.UTF-8 (package locales):\n{result.stderr}")
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANGUAGE"))}
+    env.update(LANG=f"{locale}.UTF-8", LOCPATH=str(locales))
+    # GLib takes an entry only when its program is on the PATH.
+    env["PATH"] = os.pathsep.join([str(root / "usr/bin"), str(root / "usr/games"), env.get("PATH", "")])
+
+    desktop = root / f"usr/share/applications/{desktop_id}.desktop"
+    result = run([SYSTEM_PYTHON, "-c", READ_DESKTOP_ENTRY, str(desktop)], env=env)
+    if result.returncode != 0:
+        raise Failure(f"GLib cannot read {desktop.name}:\n{result.stderr}")
+    name, generic, comment, _ = result.stdout.split("\n", 3)
+    if (name, generic, comment) != (wanted["name"], wanted["generic"], wanted["summary"]):
+        raise Failure(f"under {locale} GLib reads the desktop entry as {result.stdout!r}, not {wanted}")
+
+    # appstreamcli reads the system's metainfo folder: here, in a mount
+    # namespace of its own, the one just installed, with a cache of its own.
+    script = ('mount --bind "$1" /usr/share/metainfo && '
+              'exec appstreamcli get --details --no-cache --cachepath "$2" "$3"')
+    cache.mkdir()
+    result = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
+                  str(root / "usr/share/metainfo"), str(cache), desktop_id], env=env)
+    if result.returncode != 0:
+        raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
+    # Its labels are in the language too ("Zusammenfassung: ..."); the values are compared.
+    values = [line.partition(": ")[2] for line in result.stdout.splitlines()]
+    for key in ("name", "summary"):
+        if wanted[key] not in values:
+            raise Failure(f"under {locale} appstreamcli does not give the {key} {wanted[key]!r}:\n{result.stdout}")
 
 
 def main():
     commands = {"desktop": (desktop, 1), "metainfo": (metainfo, 1), "manpage": (manpage, 1), "reuse": (reuse, 1), "changelog": (changelog, 2),
                 "build": (build, 2), "lintian": (lintian, 1), "contents": (contents, 2),
-                "hardening": (hardening, 1), "starts": (starts, 2), "german": (german, 2)}
+                "hardening": (hardening, 1), "starts": (starts, 2), "speaks": (speaks, 3)}
     if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) != 2 + commands[sys.argv[1]][1]:
         sys.exit(__doc__)
     command = commands[sys.argv[1]][0]
@@ -481,8 +491,10 @@ def main():
         print(f"SKIP: not installed: {', '.join(missing)}")
         return SKIP
     arguments = [Path(a) for a in sys.argv[2:]]
-    if command in (contents, starts, german, changelog):
+    if command in (contents, starts, speaks, changelog):
         arguments[1] = sys.argv[3]
+    if command is speaks:
+        arguments[2] = sys.argv[4]
     try:
         command(*arguments)
     except Failure as failure:

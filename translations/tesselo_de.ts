@@ -92,16 +92,16 @@
     <message>
         <source>Build a block of interlocking words from random letter tiles</source>
         <extracomment>One line that sums the game up, in menus and software centres.</extracomment>
-        <translation>Einen Block ineinandergreifender Wörter aus zufälligen Buchstabensteinen bilden</translation>
+        <translation>Einen Block sich kreuzender Wörter aus zufälligen Buchstabensteinen bilden</translation>
     </message>
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
         <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
-        <translation>Wörter;Buchstaben;Steine;Kreuzworträtsel;Brettspiel;</translation>
+        <translation>Wörter;Buchstaben;Steine;Kreuzworträtsel;Brettspiel;Wortspiel;</translation>
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
-        <translation>Tesselo ist ein Brettspiel mit Buchstabensteinen für eine Person. Ziehen Sie Steine zufällig aus einem Beutel mit 98 Buchstaben auf Ihr Bänkchen, tragen Sie sie einzeln mit Ihrer Hand auf ein Spielbrett von 16 mal 16 Feldern und bilden Sie einen Block ineinandergreifender Wörter.</translation>
+        <translation>Tesselo ist ein Brettspiel mit Buchstabensteinen für eine Person. Ziehen Sie Steine zufällig aus einem Beutel mit 98 Buchstaben auf Ihr Bänkchen, tragen Sie sie einzeln mit Ihrer Hand auf ein Spielbrett von 16 mal 16 Feldern und bilden Sie einen Block sich kreuzender Wörter.</translation>
     </message>
     <message>
         <source>There is no dictionary: you judge your own words. Every pair of tiles that touch across an edge scores two points. Move the whole block of words around the board, save a game and open it again, print the board and choose the font of the tiles.</source>
@@ -114,7 +114,7 @@
     <message>
         <source>A game in progress: interlocking words on the board, a full rack and the score</source>
         <extracomment>The caption of the screenshot of a game in progress.</extracomment>
-        <translation>Ein laufendes Spiel: ineinandergreifende Wörter auf dem Spielbrett, ein volles Bänkchen und der Stand</translation>
+        <translation>Ein laufendes Spiel: sich kreuzende Wörter auf dem Spielbrett, ein volles Bänkchen und der Punktestand</translation>
     </message>
     <message>
         <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
@@ -180,7 +180,7 @@
         <source>Score: %1.</source>
         <comment>spoken</comment>
         <extracomment>A sentence of its own: after &quot;Drew …&quot; and &quot;No tiles drawn.&quot; (then &quot;Tiles left: …&quot; comes before it), after &quot;Game opened.&quot; and alone before &quot;Tiles left: …&quot;. %1: the score.</extracomment>
-        <translation>Stand: %1.</translation>
+        <translation>Punktestand: %1.</translation>
     </message>
     <message>
         <source>On the board, column %1, row %2, put down %3.</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Maroon</source>
-        <translation>Kastanienbraun</translation>
+        <translation>Weinrot</translation>
     </message>
     <message>
         <source>Green</source>
@@ -366,15 +366,15 @@
     </message>
     <message>
         <source>Build a block of interlocking words on the board from letter tiles drawn at random. There is no dictionary: you judge your own words.</source>
-        <translation>Bilden Sie auf dem Spielbrett einen Block ineinandergreifender Wörter aus zufällig gezogenen Buchstabensteinen. Es gibt kein Wörterbuch: Sie beurteilen Ihre Wörter selbst.</translation>
+        <translation>Bilden Sie auf dem Spielbrett einen Block sich kreuzender Wörter aus zufällig gezogenen Buchstabensteinen. Es gibt kein Wörterbuch: Sie beurteilen Ihre Wörter selbst.</translation>
     </message>
     <message>
         <source>The score</source>
-        <translation>Der Stand</translation>
+        <translation>Der Punktestand</translation>
     </message>
     <message>
         <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Jedes Paar Steine, die sich an einer Kante berühren, zählt zwei Punkte, welche Buchstaben sie auch tragen; Steine, die sich nur an einer Ecke berühren, zählen nichts. Beim Verschieben von Steinen wird der Stand nicht neu gezählt: Ziehen zählt ihn neu, ebenso ein Klick auf den Stand oder Strg+R.</translation>
+        <translation>Jedes Paar Steine, die sich an einer Kante berühren, zählt zwei Punkte, welche Buchstaben sie auch tragen; Steine, die sich nur an einer Ecke berühren, zählen nichts. Beim Verschieben von Steinen wird der Punktestand nicht neu gezählt: Ziehen zählt ihn neu, ebenso ein Klick auf den Punktestand oder Strg+R.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score.</source>
-        <translation>Strg+R zählt den Stand neu.</translation>
+        <translation>Strg+R zählt den Punktestand neu.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
@@ -442,11 +442,11 @@
     </message>
     <message>
         <source>Saving, opening and printing</source>
-        <translation>Speichern, öffnen und drucken</translation>
+        <translation>Speichern, Öffnen und Drucken</translation>
     </message>
     <message>
         <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Datei &gt; Speichern unter legt das Spiel in einer Datei ab; Datei &gt; Gespeichertes Spiel öffnen (Strg+O) holt es zurück und zählt den Stand neu. Der Stein in der Hand wird nicht gespeichert. Datei &gt; Drucken (Strg+P) druckt ein Bild des Fensters, und Bearbeiten &gt; Schriftart wählt die Schriftart der Steine für diesen Lauf. Sonst wird nichts behalten: Der nächste Start beginnt mit einem leeren Spielbrett.</translation>
+        <translation>Datei &gt; Speichern unter legt das Spiel in einer Datei ab; Datei &gt; Gespeichertes Spiel öffnen (Strg+O) holt es zurück und zählt den Punktestand neu. Der Stein in der Hand wird nicht gespeichert. Datei &gt; Drucken (Strg+P) druckt ein Bild des Fensters, und Bearbeiten &gt; Schriftart wählt die Schriftart der Steine für diesen Lauf. Sonst wird nichts behalten: Der nächste Start beginnt mit einem leeren Spielbrett.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -454,14 +454,14 @@
     </message>
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
-        <translation>Spielbrett und Bänkchen sind Tabellen. Jedes Feld wird als sein Buchstabe, „%1“ oder „%2“ gelesen, mit Spalte und Zeile ab 1 gezählt; die Hand wird mit ihrem Stein gelesen, als „%3“, solange sie leer ist. Nach jedem Zug sagt das Spiel, was geschehen ist: den aufgenommenen Stein, wo ein Stein abgelegt wurde, in welche Richtung die Wörter verschoben wurden, die gezogenen Buchstaben mit den übrigen Steinen und den Stand.</translation>
+        <translation>Spielbrett und Bänkchen sind Tabellen. Jedes Feld wird als sein Buchstabe, „%1“ oder „%2“ gelesen, mit Spalte und Zeile ab 1 gezählt; die Hand wird mit ihrem Stein gelesen, als „%3“, solange sie leer ist. Nach jedem Zug sagt das Spiel, was geschehen ist: den aufgenommenen Stein, wo ein Stein abgelegt wurde, in welche Richtung die Wörter verschoben wurden, die gezogenen Buchstaben mit den übrigen Steinen und den Punktestand.</translation>
     </message>
 </context>
 <context>
     <name>TLogoAppForm</name>
     <message>
         <source>Playing board. Right click to place a letter from the temporary storage</source>
-        <translation>Spielbrett. Ein Rechtsklick legt den Buchstaben aus der Hand hier ab</translation>
+        <translation>Spielbrett. Ein Rechtsklick legt den Stein aus der Hand hier ab</translation>
     </message>
     <message>
         <source>Board</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Ihre Steine. Ein Linksklick nimmt einen Buchstaben in die Hand</translation>
+        <translation>Ihre Steine. Ein Linksklick nimmt einen Stein in die Hand auf</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Hand: hält einen Buchstaben</translation>
+        <translation>Hand: hält einen Stein</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Klicken, um den Stand neu zu berechnen</translation>
+        <translation>Klicken, um den Punktestand neu zu berechnen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Neue Steine zufällig ziehen und den Stand neu berechnen</translation>
+        <translation>Neue Steine zufällig ziehen und den Punktestand neu berechnen</translation>
     </message>
     <message>
         <source>Get Tiles</source>
@@ -629,15 +629,15 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
-        <translation>Strg+R zählt den Stand neu und nennt ihn mit den übrigen Steinen.</translation>
+        <translation>Strg+R zählt den Punktestand neu und nennt ihn mit den übrigen Steinen.</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
-        <translation>Die Leertaste zieht Steine auf die leeren Plätze des Bänkchens und zählt den Stand neu.</translation>
+        <translation>Die Leertaste zieht Steine auf die leeren Plätze des Bänkchens und zählt den Punktestand neu.</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
-        <translation>Strg+R nennt den Stand und die übrigen Steine.</translation>
+        <translation>Strg+R nennt den Punktestand und die übrigen Steine.</translation>
     </message>
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>A letter-tile game. Tab goes through the board, New Game, the hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
-        <translation>Ein Buchstabenspiel. Die Tabulatortaste geht durch Spielbrett, Neues Spiel, die Hand, das Bänkchen und Ziehen. Auf dem Spielbrett oder dem Bänkchen: Pfeiltasten bewegen, Leertaste nimmt auf, Eingabetaste legt ab. Strg+Pfeiltasten verschieben alle Wörter. Strg+N: neues Spiel. Strg+R: Stand und übrige Steine.</translation>
+        <translation>Ein Buchstabenspiel. Die Tabulatortaste geht durch Spielbrett, Neues Spiel, die Hand, das Bänkchen und Ziehen. Auf dem Spielbrett oder dem Bänkchen: Pfeiltasten bewegen, Leertaste nimmt auf, Eingabetaste legt ab. Strg+Pfeiltasten verschieben alle Wörter. Strg+N: neues Spiel. Strg+R: Punktestand und übrige Steine.</translation>
     </message>
     <message>
         <source>New Game</source>

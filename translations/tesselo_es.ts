@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirmar</translation>
+        <translation>Confirmación</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
     <message>
         <source>The game could not be opened from %1: %2</source>
         <extracomment>%1: the file&apos;s path; %2: why, a sentence of its own: the system&apos;s reason or one of &quot;the file could not be opened&quot; and &quot;the file could not be read&quot;.</extracomment>
-        <translation>No se pudo abrir la partida de %1: %2</translation>
+        <translation>No se pudo abrir la partida desde %1: %2</translation>
     </message>
     <message>
         <source>The game was not saved to %1: %2</source>
@@ -97,7 +97,7 @@
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
         <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
-        <translation>palabras;letras;fichas;crucigrama;juego de tablero;</translation>
+        <translation>palabras;letras;fichas;crucigrama;juego de mesa;juego de tablero;</translation>
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Play with the mouse or entirely with the keyboard. Screen readers such as Orca read the board, the rack and every play. How to Play (F1) explains the rules and every key.</source>
-        <translation>Juegue con el ratón o solo con el teclado. Los lectores de pantalla como Orca leen el tablero, el atril y cada jugada. Cómo jugar (F1) explica las reglas y todas las teclas.</translation>
+        <translation>Juegue con el ratón o por completo con el teclado. Los lectores de pantalla como Orca leen el tablero, el atril y cada jugada. Cómo jugar (F1) explica las reglas y todas las teclas.</translation>
     </message>
     <message>
         <source>A game in progress: interlocking words on the board, a full rack and the score</source>
@@ -119,7 +119,7 @@
     <message>
         <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Cómo jugar (F1) explica las reglas y todas las teclas en una ventana propia del juego. El juego se puede jugar solo con el teclado y con un lector de pantalla, habla inglés, alemán, francés y español, guarda, abre e imprime partidas, y viene como paquete de Debian con una página de manual.</translation>
+        <translation>Cómo jugar (F1) explica las reglas y todas las teclas en una ventana propia del juego. El juego se puede jugar por completo con el teclado y con un lector de pantalla, habla inglés, alemán, francés y español, guarda, abre e imprime partidas, y viene como paquete de Debian con una página de manual.</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Aqua</source>
-        <translation>Aguamarina</translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>White</source>
@@ -461,7 +461,7 @@
     <name>TLogoAppForm</name>
     <message>
         <source>Playing board. Right click to place a letter from the temporary storage</source>
-        <translation>Tablero. Clic derecho para colocar aquí la letra de la mano</translation>
+        <translation>Tablero. Clic derecho para colocar aquí la ficha en la mano</translation>
     </message>
     <message>
         <source>Board</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Sus fichas. Clic izquierdo para tomar una letra en la mano</translation>
+        <translation>Sus fichas. Clic izquierdo para tomar una ficha en la mano</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Mano: guarda una letra</translation>
+        <translation>Mano: guarda una ficha</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Pulse para recalcular los puntos</translation>
+        <translation>Pulse para recontar los puntos</translation>
     </message>
     <message>
         <source>Score</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Robar más fichas al azar y recalcular los puntos</translation>
+        <translation>Robar más fichas al azar y recontar los puntos</translation>
     </message>
     <message>
         <source>Get Tiles</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Tiles Left</source>
-        <translation>Sin jugar</translation>
+        <translation>sin jugar</translation>
     </message>
     <message>
         <source>Clear the board and start a new game</source>
@@ -629,11 +629,11 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
-        <translation>Ctrl+R vuelve a contar los puntos y los dice con las fichas sin jugar.</translation>
+        <translation>Ctrl+R recuenta los puntos y los dice con las fichas sin jugar.</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
-        <translation>Espacio roba fichas para los huecos vacíos del atril y vuelve a contar los puntos.</translation>
+        <translation>Espacio roba fichas para los huecos vacíos del atril y recuenta los puntos.</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>

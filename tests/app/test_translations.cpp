@@ -25,6 +25,13 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextLayout>
+#include <QRawFont>
+#include <QMenuBar>
+#include <QLibraryInfo>
+#include <QKeySequence>
+#include <QGlyphRun>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -108,6 +115,23 @@ QRect Ink(const QWidget& control, const QRect& rect, int alignment, const QStrin
     return ink.translated(rect.topLeft() - QPoint(spare, spare));
 }
 
+// The characters of text that font, with every face Qt falls back to, draws
+// as a box (the missing glyph), as a list; empty when each has its glyph.
+QString Boxes(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QString boxes;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0))
+            boxes += run.rawFont().familyName() + QLatin1Char(' ');
+    }
+    return boxes;
+}
+
 // Why a control's text does not fit it with its own font; empty when it fits.
 QString Misfit(const QWidget& control)
 {
@@ -143,6 +167,10 @@ QString Misfit(const QWidget& control)
     } else {
         return {};
     }
+    const QString boxes = Boxes(control.font(), Drawn(text));
+    if (!boxes.isEmpty())
+        return QStringLiteral("%1 \"%2\" is drawn with boxes for characters its fonts lack (%3)")
+            .arg(control.objectName(), text, boxes);
     if (room.contains(ink))
         return {};
     return QStringLiteral("%1 \"%2\": ink %3,%4 %5x%6 outside %7,%8 %9x%10")
@@ -173,6 +201,120 @@ QStringList Placeholders(const QString& text)
 }
 
 int Mnemonics(const QString& text) { return int(text.count(QLatin1Char('&')) - 2 * text.count(QStringLiteral("&&"))); }
+
+// The key of a text's keyboard mnemonic ("&Datei", "文件(&F)": Alt+D, Alt+F); empty for none.
+QString MnemonicKey(const QString& text)
+{
+    return QKeySequence::mnemonic(text).toString(QKeySequence::PortableText).toUpper();
+}
+
+// The mnemonics that two or more of texts share, the texts of one menu or one window.
+QStringList Clashes(const QString& where, const QStringList& texts)
+{
+    std::map<QString, QStringList> holders;
+    for (const QString& text : texts) {
+        const QString key = MnemonicKey(text);
+        if (!key.isEmpty())
+            holders[key] << text;
+    }
+    QStringList clashes;
+    for (const auto& [key, held] : holders) {
+        if (held.size() > 1)
+            clashes << QStringLiteral("%1: %2 for %3").arg(where, key, held.join(QStringLiteral(", ")));
+    }
+    return clashes;
+}
+
+// The texts whose mnemonic a window answers: its buttons, its group boxes, its
+// labels that give their mnemonic to a control, and its menu bar's titles
+// (not those of its menus, each a window of its own).
+QStringList MnemonicTexts(const QWidget& window)
+{
+    QStringList texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->buddy())
+                texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            texts << group->title();
+        } else if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+            for (const QAction* menu : bar->actions())
+                texts << menu->text();
+        }
+    }
+    return texts;
+}
+
+// English, then every language with a catalogue.
+QStringList LanguagesSpoken()
+{
+    QStringList languages{QStringLiteral("en")};
+    for (const char* language : TesseloLanguages)
+        languages << QString::fromLatin1(language);
+    return languages;
+}
+
+// The 26 letters and the star, as tiles.
+QStringList AllTiles()
+{
+    QStringList tiles;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        tiles << QString(QLatin1Char(letter));
+    return tiles << QStringLiteral("*");
+}
+
+// The locale of a language of TESSELO_LANGUAGES as a desktop sets it: "de" is de_DE, "pt_BR" pt_BR.
+QLocale LocaleOf(const QString& language) { return QLocale(language); }
+
+// One message of a catalogue.
+struct CatalogueMessage {
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QStringList forms;  // the translation, or each of its plural forms
+};
+
+QList<CatalogueMessage> ReadCatalogue(const QString& path, QString* error)
+{
+    QFile ts(path);
+    if (!ts.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": cannot be read");
+        return {};
+    }
+    QXmlStreamReader xml(&ts);
+    QList<CatalogueMessage> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            CatalogueMessage message;
+            message.context = context;
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            messages.append(message);
+        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment") && !messages.isEmpty()) {
+            messages.last().comment = xml.readElementText();
+        } else if (xml.name() == QLatin1String("numerusform") && !messages.isEmpty()) {
+            messages.last().forms << xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()
+                   && !messages.last().numerus) {
+            messages.last().forms << xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
 
 }  // namespace
 
@@ -215,10 +357,24 @@ private slots:
     void spokenListsJoinAsTheLanguageDoes();
     void tilesDrawnTakeTheirPluralForm_data();
     void tilesDrawnTakeTheirPluralForm();
-    // Polish and Russian have three plural forms (1; 2 to 4 but not 12 to 14;
-    // the rest, Russian 21 taking the form of 1), Chinese one.
+    // The words of each plural form agree with the count: Polish and Russian
+    // 1; 2 to 4 (not 12 to 14); the rest, Russian 21 taking the form of 1.
     void tilesLeftTakeTheirPluralForm_data();
     void tilesLeftTakeTheirPluralForm();
+    // Every %n text of a catalogue has as many forms as its language has,
+    // and each count takes its language's form: 1, 2, 5, 22, 25.
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
+    // In every language no two items of a menu, and no two controls of a
+    // window or box, share a keyboard mnemonic.
+    void mnemonicsUniqueInEveryMenuAndBox_data();
+    void mnemonicsUniqueInEveryMenuAndBox();
+    // Qt's own catalogue, for its file, print and font dialogs, loads in every language.
+    void qtSpeaksEveryLanguage_data();
+    void qtSpeaksEveryLanguage();
+    // A Chinese text's Han characters are drawn in the face the package
+    // recommends, whatever face the control names.
+    void hanCharactersDrawInTheRecommendedFace();
 };
 
 void TestTranslations::initTestCase() { InstallFontSubstitutes(); }
@@ -338,14 +494,25 @@ void TestTranslations::overwriteQuestionInThePlayersLanguage_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("question");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "OK to overwrite %1";
+    const QString english = QStringLiteral("OK to overwrite %1");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << english;
+    // Each language's own file, as the translator wrote it.
+    for (const char* language : TesseloLanguages) {
+        QFile file(QStringLiteral(TESSELO_STRINGS_DIR "/%1/overwrite-question.txt").arg(language));
+        QTest::newRow(language) << LocaleOf(QString::fromLatin1(language))
+                                << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : file.fileName());
+    }
+    // Another territory of a language takes the language's file.
     QTest::newRow("German, Austria") << QLocale(QLocale::German, QLocale::Austria) << "Datei %1 überschreiben?";
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("Écraser le fichier %1\u00a0?");
     QTest::newRow("Spanish, Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << "¿Sobrescribir el archivo %1?";
-    QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << QStringLiteral("Zastąpić plik %1?");
-    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << QStringLiteral("Перезаписать файл %1?");
-    QTest::newRow("Chinese, China") << QLocale(QLocale::Chinese, QLocale::China) << QStringLiteral("要覆盖文件 %1 吗？");
-    QTest::newRow("Italian: English") << QLocale(QLocale::Italian, QLocale::Italy) << "OK to overwrite %1";
+    // A language with no catalogue: English.
+    for (const QLocale::Language other : {QLocale::Welsh, QLocale::Finnish, QLocale::Icelandic}) {
+        const QLocale locale(other);
+        if (!LanguagesSpoken().contains(locale.name().section(QLatin1Char('_'), 0, 0))) {
+            QTest::newRow("no catalogue: English") << locale << english;
+            break;
+        }
+    }
 }
 
 void TestTranslations::overwriteQuestionInThePlayersLanguage()
@@ -411,13 +578,8 @@ void TestTranslations::colourNamesAreOnlyLabels()
 void TestTranslations::everyTextFitsItsControl_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
-    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
-    QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland);
-    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
+    for (const QString& language : LanguagesSpoken())
+        QTest::newRow(qPrintable(language)) << LocaleOf(language);
 }
 
 void TestTranslations::everyTextFitsItsControl()
@@ -441,27 +603,6 @@ void TestTranslations::everyTextFitsItsControl()
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 
-namespace {
-
-// English, then every language with a catalogue.
-QStringList LanguagesSpoken()
-{
-    QStringList languages{QStringLiteral("en")};
-    for (const char* language : TesseloLanguages)
-        languages << QString::fromLatin1(language);
-    return languages;
-}
-
-// The 26 letters and the star, as tiles.
-QStringList AllTiles()
-{
-    QStringList tiles;
-    for (char letter = 'a'; letter <= 'z'; ++letter)
-        tiles << QString(QLatin1Char(letter));
-    return tiles << QStringLiteral("*");
-}
-
-}  // namespace
 
 void TestTranslations::letterNamesSplitInEveryLanguage_data()
 {
@@ -620,10 +761,10 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
     QTest::newRow("English, one") << english << QStringList{"q"} << "Drew q. Tiles left: 87. Score: 4.";
     QTest::newRow("English, two") << english << QStringList{"q", "r"} << "Drew q, and r. Tiles left: 87. Score: 4.";
     QTest::newRow("French, one")
-        << french << QStringList{"q"} << QStringLiteral("Lettre piochée\u00a0: q. Lettres à jouer\u00a0: 87. Score\u00a0: 4.");
+        << french << QStringList{"q"} << QStringLiteral("Jeton pioché\u00a0: q. Jetons à jouer\u00a0: 87. Score\u00a0: 4.");
     QTest::newRow("French, two")
         << french << QStringList{"q", "r"}
-        << QStringLiteral("Lettres piochées\u00a0: q et r. Lettres à jouer\u00a0: 87. Score\u00a0: 4.");
+        << QStringLiteral("Jetons piochés\u00a0: q et r. Jetons à jouer\u00a0: 87. Score\u00a0: 4.");
     QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas sin jugar: 87. Puntos: 4.";
     QTest::newRow("Spanish, two")
         << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas sin jugar: 87. Puntos: 4.";
@@ -665,7 +806,6 @@ void TestTranslations::tilesLeftTakeTheirPluralForm_data()
     QTest::addColumn<QString>("sentence");
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
     const struct {
         const char* name;
         QLocale locale;
@@ -677,17 +817,11 @@ void TestTranslations::tilesLeftTakeTheirPluralForm_data()
         {"Polish", polish, 5, "Wynik: 4. Pozostało 5 płytek."},
         {"Polish", polish, 12, "Wynik: 4. Pozostało 12 płytek."},
         {"Polish", polish, 21, "Wynik: 4. Pozostało 21 płytek."},
-        {"Polish", polish, 22, "Wynik: 4. Pozostały 22 płytki."},
-        {"Polish", polish, 25, "Wynik: 4. Pozostało 25 płytek."},
         {"Russian", russian, 1, "Счёт: 4. Осталась 1 фишка."},
         {"Russian", russian, 2, "Счёт: 4. Осталось 2 фишки."},
         {"Russian", russian, 5, "Счёт: 4. Осталось 5 фишек."},
         {"Russian", russian, 12, "Счёт: 4. Осталось 12 фишек."},
         {"Russian", russian, 21, "Счёт: 4. Осталась 21 фишка."},
-        {"Russian", russian, 22, "Счёт: 4. Осталось 22 фишки."},
-        {"Russian", russian, 25, "Счёт: 4. Осталось 25 фишек."},
-        {"Chinese", chinese, 1, "得分：4。 剩余 1 张牌。"},
-        {"Chinese", chinese, 25, "得分：4。 剩余 25 张牌。"},
     };
     for (const auto& row : rows)
         QTest::addRow("%s, %d", row.name, row.left) << row.locale << row.left << QString::fromUtf8(row.sentence);
@@ -703,6 +837,155 @@ void TestTranslations::tilesLeftTakeTheirPluralForm()
     game.TilesLeftText = std::to_string(left);
     game.ScoreText = "4";
     QCOMPARE(TAnnouncer::Sentence({TPlay::Recount}, TAnnouncer::Remember(game), game), sentence);
+}
+
+// Each language's plural forms, as its translation team writes them, and the
+// form each of the counts 1, 2, 5, 22 and 25 takes. A language with a
+// catalogue and no row here fails: write its row.
+struct PluralRule {
+    const char* language;
+    int forms;
+    int formOf[5];  // the form of 1, 2, 5, 22, 25
+};
+constexpr int PluralCounts[5] = {1, 2, 5, 22, 25};
+constexpr PluralRule PluralRules[] = {
+    {"de", 2, {0, 1, 1, 1, 1}},    {"fr", 2, {0, 1, 1, 1, 1}}, {"es", 2, {0, 1, 1, 1, 1}},
+    {"pt_BR", 2, {0, 1, 1, 1, 1}}, {"it", 2, {0, 1, 1, 1, 1}}, {"nl", 2, {0, 1, 1, 1, 1}},
+    // one, few, many
+    {"pl", 3, {0, 1, 2, 1, 2}},    {"ru", 3, {0, 1, 2, 1, 2}},
+    {"zh_CN", 1, {0, 0, 0, 0, 0}},
+};
+
+void TestTranslations::countsTakeTheLanguagesPluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : TesseloLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestTranslations::countsTakeTheLanguagesPluralForms()
+{
+    QFETCH(QString, language);
+    const PluralRule* rule = nullptr;
+    for (const PluralRule& candidate : PluralRules) {
+        if (language == QLatin1String(candidate.language))
+            rule = &candidate;
+    }
+    QVERIFY2(rule, "no plural rule for this language in test_translations.cpp (PluralRules)");
+    QString error;
+    const QList<CatalogueMessage> messages =
+        ReadCatalogue(QStringLiteral(TESSELO_REFRESHED_TS_DIR "/tesselo_%1.ts").arg(language), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    SpeakLanguage(LocaleOf(language));
+    QStringList faults;
+    int numerus = 0;
+    for (const CatalogueMessage& message : messages) {
+        if (!message.numerus)
+            continue;
+        ++numerus;
+        const QString where = message.context + QStringLiteral(": \"") + message.source + QStringLiteral("\"");
+        if (message.forms.size() != rule->forms) {
+            faults << QStringLiteral("%1 has %2 forms, not %3").arg(where).arg(message.forms.size()).arg(rule->forms);
+            continue;
+        }
+        for (int i = 0; i < 5; ++i) {
+            const int n = PluralCounts[i];
+            const QString said = QCoreApplication::translate(qPrintable(message.context), qPrintable(message.source),
+                                                             message.comment.isEmpty() ? nullptr : qPrintable(message.comment), n);
+            QString wanted = message.forms[rule->formOf[i]];
+            wanted.replace(QLatin1String("%n"), QString::number(n));
+            if (said != wanted)
+                faults << QStringLiteral("%1 for %2 is \"%3\", not form %4 \"%5\"").arg(where).arg(n).arg(said).arg(rule->formOf[i]).arg(wanted);
+        }
+    }
+    QVERIFY(numerus > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::mnemonicsUniqueInEveryMenuAndBox_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : LanguagesSpoken())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::mnemonicsUniqueInEveryMenuAndBox()
+{
+    QFETCH(QString, language);
+    SpeakLanguage(LocaleOf(language));
+    TLogoAppForm window;
+    TAboutBox about;
+    TFontDialog font;
+    QStringList clashes;
+    for (const QWidget* form : std::initializer_list<const QWidget*>{&window, &about, &font})
+        clashes << Clashes(form->objectName(), MnemonicTexts(*form));
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << action->text();
+        clashes << Clashes(menu->objectName(), items);
+    }
+    // The message box with every button it can have.
+    QStringList buttons;
+    QVERIFY(AnswerNextDialog<QMessageBox>(
+        [&] { ShowMessageBox(&window, QStringLiteral("?"), {BoxButton::Yes, BoxButton::No, BoxButton::Ok, BoxButton::Cancel}); },
+        [&](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text();
+            box.buttons().constLast()->click();
+        }));
+    QCOMPARE(buttons.size(), 4);
+    clashes << Clashes(QStringLiteral("message box"), buttons);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::qtSpeaksEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : TesseloLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestTranslations::qtSpeaksEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_de.qm"))) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("Qt's catalogues are missing (apt-get install qt6-translations-l10n)");
+        QSKIP("qt6-translations-l10n is not installed: Qt has no catalogue for its dialogs here");
+    }
+    SpeakLanguage(LocaleOf(language));
+    // The standard buttons of Qt's dialogs.
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QVERIFY2(cancel != QLatin1String("Cancel"),
+             qPrintable(QStringLiteral("Qt's catalogue was not found for %1 in %2").arg(QLocale().name(), folder)));
+}
+
+void TestTranslations::hanCharactersDrawInTheRecommendedFace()
+{
+    const QString face = QStringLiteral("Noto Sans CJK SC");
+    if (!QFontDatabase::families().contains(face)) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("Noto Sans CJK SC is missing (apt-get install fonts-noto-cjk)");
+        QSKIP("fonts-noto-cjk is not installed: no face here has the Han characters the package recommends");
+    }
+    for (const char* declared : {"Arial", "MS Sans Serif", "Arial Black", "Courier New"}) {
+        QFont font(QString::fromLatin1(declared));
+        font.setPixelSize(16);
+        QTextLayout layout(QStringLiteral("文件另存为"), font);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1e6);
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (!run.glyphIndexes().isEmpty())
+                faces << run.rawFont().familyName();
+        }
+        faces.removeDuplicates();
+        const QString wanted = QLatin1String(declared) == QLatin1String("Courier New") ? QStringLiteral("Noto Sans Mono CJK SC") : face;
+        QVERIFY2(faces == QStringList{wanted}, qPrintable(QLatin1String(declared) + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
+    }
 }
 
 QTEST_MAIN(TestTranslations)
