@@ -500,7 +500,7 @@ void TestTranslations::overwriteQuestionInThePlayersLanguage_data()
     for (const char* language : TesseloLanguages) {
         QFile file(QStringLiteral(TESSELO_STRINGS_DIR "/%1/overwrite-question.txt").arg(language));
         QTest::newRow(language) << LocaleOf(QString::fromLatin1(language))
-                                << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : file.fileName());
+                                << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString());
     }
     // Another territory of a language takes the language's file.
     QTest::newRow("German, Austria") << QLocale(QLocale::German, QLocale::Austria) << "Datei %1 überschreiben?";
@@ -519,6 +519,7 @@ void TestTranslations::overwriteQuestionInThePlayersLanguage()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, question);
+    QVERIFY2(!question.isEmpty(), "resources/strings/<language>/overwrite-question.txt is missing or empty");
     SpeakLanguage(locale);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("game.tsg"));
