@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Left-click a tile on the rack or the board to pick it up into the hand; while the hand holds a tile, a left-click does nothing. Right-click an empty square of the board, or an empty slot of the rack, to put the tile in hand down there.</source>
-        <translation>Kliknięcie lewym przyciskiem płytki na stojaku lub planszy podnosi ją do ręki; gdy w ręce jest płytka, kliknięcie lewym przyciskiem nic nie robi. Kliknięcie prawym przyciskiem pustego pola planszy lub pustego miejsca stojaka kładzie tam płytkę z ręki.</translation>
+        <translation>Kliknięcie płytki na stojaku lub planszy lewym przyciskiem myszy podnosi ją do ręki; gdy w ręce jest płytka, kliknięcie lewym przyciskiem nic nie robi. Kliknięcie prawym przyciskiem pustego pola planszy lub pustego miejsca stojaka kładzie tam płytkę z ręki.</translation>
     </message>
     <message>
         <source>With the keyboard</source>

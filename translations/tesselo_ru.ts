@@ -46,7 +46,7 @@
     <message>
         <source>The game was not saved to %1: %2</source>
         <extracomment>%1: the file&apos;s path; %2: why, a sentence of its own: the system&apos;s reason or one of &quot;the file could not be created&quot;, &quot;not every byte could be written&quot; and &quot;the file could not be replaced&quot;.</extracomment>
-        <translation>Игра не сохранена в файл %1: %2</translation>
+        <translation>Не удалось сохранить игру в файл %1: %2</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Показывает, сколько фишек осталось сыграть</translation>
+        <translation>Показывает число оставшихся фишек</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
