@@ -393,7 +393,7 @@ def starts(deb, desktop_id):
         check_shows_window(root / PROGRAM, entry)
 
 
-# The German texts the catalogue gives the desktop entry and the metainfo.
+# The catalogues, whose StoreListing texts the desktop entry and the metainfo carry.
 CATALOGUES = Path(__file__).resolve().parent.parent / "translations"
 STORE_CONTEXT = "StoreListing"
 # Debian's own Python, which has GLib's introspection bindings.

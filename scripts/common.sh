@@ -28,7 +28,7 @@ TESSELO_TEST_PACKAGES=(
     # the Debian package: its build, lintian, hardening-check (devscripts),
     # the manual page and licence checks, and the desktop metadata validators
     desktop-file-utils appstream dpkg-dev file git
-    # GLib's reader of desktop entries and the German locale's sources, for
+    # GLib's reader of desktop entries and the locales' sources, for
     # the translations of the desktop entry and the metainfo
     python3-gi locales
     build-essential debhelper lintian devscripts mandoc reuse

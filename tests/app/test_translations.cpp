@@ -276,6 +276,7 @@ struct CatalogueMessage {
     QString source;
     QString comment;
     bool numerus = false;
+    QString type;       // of its translation: empty when finished
     QStringList forms;  // the translation, or each of its plural forms
 };
 
@@ -295,24 +296,41 @@ QList<CatalogueMessage> ReadCatalogue(const QString& path, QString* error)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            CatalogueMessage message;
-            message.context = context;
-            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-            messages.append(message);
-        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
+            messages.append({context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {}});
+        } else if (messages.isEmpty()) {
+            continue;
+        } else if (xml.name() == QLatin1String("source")) {
             messages.last().source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("comment") && !messages.isEmpty()) {
+        } else if (xml.name() == QLatin1String("comment")) {
             messages.last().comment = xml.readElementText();
-        } else if (xml.name() == QLatin1String("numerusform") && !messages.isEmpty()) {
-            messages.last().forms << xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()
-                   && !messages.last().numerus) {
-            messages.last().forms << xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            CatalogueMessage& message = messages.last();
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            QString text;
+            while (!xml.atEnd()) {
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::Characters)
+                    text += xml.text();
+                else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
+                    message.forms << xml.readElementText();
+                else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+                    break;
+            }
+            if (message.forms.isEmpty())
+                message.forms << text;
         }
     }
     if (xml.hasError())
         *error = path + QStringLiteral(": ") + xml.errorString();
     return messages;
+}
+
+// A row for each language: English first where withEnglish, then each of TESSELO_LANGUAGES.
+void LanguageRows(bool withEnglish)
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : LanguagesSpoken().mid(withEnglish ? 0 : 1))
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 
@@ -391,54 +409,26 @@ void TestTranslations::catalogueCompleteKeepingPlaceholdersAndKeys_data()
 void TestTranslations::catalogueCompleteKeepingPlaceholdersAndKeys()
 {
     QFETCH(QString, file);
-    QFile ts(file);
-    QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(file));
-    QXmlStreamReader xml(&ts);
-    QString context;
-    QString source;
-    int messages = 0;
+    QString error;
+    const QList<CatalogueMessage> messages = ReadCatalogue(file, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList faults;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    for (const CatalogueMessage& message : messages) {
+        const QString where = message.context + QStringLiteral(": \"") + message.source + QStringLiteral("\"");
+        if (!message.type.isEmpty()) {
+            faults << where + QStringLiteral(" is ") + message.type;
             continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            ++messages;
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            // The translation, or each of its plural forms.
-            QStringList forms;
-            QString text;
-            while (!xml.atEnd()) {
-                const QXmlStreamReader::TokenType token = xml.readNext();
-                if (token == QXmlStreamReader::Characters)
-                    text += xml.text();
-                else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
-                    forms << xml.readElementText();
-                else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
-                    break;
-            }
-            if (forms.isEmpty())
-                forms << text;
-            const QString where = context + QStringLiteral(": \"") + source + QStringLiteral("\"");
-            if (!type.isEmpty())
-                faults << where + QStringLiteral(" is ") + type;
-            for (const QString& translation : std::as_const(forms)) {
-                if (!type.isEmpty())
-                    break;
-                if (translation.isEmpty())
-                    faults << where + QStringLiteral(" has no translation");
-                else if (Placeholders(translation) != Placeholders(source))
-                    faults << where + QStringLiteral(" loses or adds a placeholder");
-                else if (Mnemonics(translation) != Mnemonics(source))
-                    faults << where + QStringLiteral(" loses or adds a keyboard mnemonic");
-            }
+        }
+        for (const QString& translation : message.forms) {
+            if (translation.isEmpty())
+                faults << where + QStringLiteral(" has no translation");
+            else if (Placeholders(translation) != Placeholders(message.source))
+                faults << where + QStringLiteral(" loses or adds a placeholder");
+            else if (Mnemonics(translation) != Mnemonics(message.source))
+                faults << where + QStringLiteral(" loses or adds a keyboard mnemonic");
         }
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 50);
+    QVERIFY(messages.size() > 50);
     QVERIFY2(faults.isEmpty(),
              qPrintable(faults.join(QLatin1Char('\n'))
                         + QStringLiteral("\n(cmake --build build --target update_translations, then translate)")));
@@ -576,16 +566,12 @@ void TestTranslations::colourNamesAreOnlyLabels()
     QCOMPARE(german.TileColour(), QColor(0, 128, 0));
 }
 
-void TestTranslations::everyTextFitsItsControl_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    for (const QString& language : LanguagesSpoken())
-        QTest::newRow(qPrintable(language)) << LocaleOf(language);
-}
+void TestTranslations::everyTextFitsItsControl_data() { LanguageRows(true); }
 
 void TestTranslations::everyTextFitsItsControl()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    const QLocale locale = LocaleOf(language);
     SpeakLanguage(locale);
     TLogoAppForm window;
     TAboutBox about;
@@ -605,17 +591,12 @@ void TestTranslations::everyTextFitsItsControl()
 }
 
 
-void TestTranslations::letterNamesSplitInEveryLanguage_data()
-{
-    QTest::addColumn<QString>("language");
-    for (const QString& language : LanguagesSpoken())
-        QTest::newRow(qPrintable(language)) << language;
-}
+void TestTranslations::letterNamesSplitInEveryLanguage_data() { LanguageRows(true); }
 
 void TestTranslations::letterNamesSplitInEveryLanguage()
 {
     QFETCH(QString, language);
-    SpeakLanguage(QLocale(language));
+    SpeakLanguage(LocaleOf(language));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     const QStringList tiles = AllTiles();
     QStringList names;
@@ -747,7 +728,7 @@ void TestTranslations::spokenListsJoinAsTheLanguageDoes()
     QFETCH(QStringList, tiles);
     QFETCH(QString, list);
     QVERIFY2(!tiles.isEmpty(), "no example of this language's spoken lists in spokenListsJoinAsTheLanguageDoes_data");
-    SpeakLanguage(QLocale(language));
+    SpeakLanguage(LocaleOf(language));
     QCOMPARE(TAnnouncer::SpokenList(tiles), list);
 }
 
@@ -857,12 +838,7 @@ constexpr PluralRule PluralRules[] = {
     {"zh_CN", 1, {0, 0, 0, 0, 0}},
 };
 
-void TestTranslations::countsTakeTheLanguagesPluralForms_data()
-{
-    QTest::addColumn<QString>("language");
-    for (const char* language : TesseloLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
-}
+void TestTranslations::countsTakeTheLanguagesPluralForms_data() { LanguageRows(false); }
 
 void TestTranslations::countsTakeTheLanguagesPluralForms()
 {
@@ -903,12 +879,7 @@ void TestTranslations::countsTakeTheLanguagesPluralForms()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-void TestTranslations::mnemonicsUniqueInEveryMenuAndBox_data()
-{
-    QTest::addColumn<QString>("language");
-    for (const QString& language : LanguagesSpoken())
-        QTest::newRow(qPrintable(language)) << language;
-}
+void TestTranslations::mnemonicsUniqueInEveryMenuAndBox_data() { LanguageRows(true); }
 
 void TestTranslations::mnemonicsUniqueInEveryMenuAndBox()
 {
@@ -940,12 +911,7 @@ void TestTranslations::mnemonicsUniqueInEveryMenuAndBox()
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
-void TestTranslations::qtSpeaksEveryLanguage_data()
-{
-    QTest::addColumn<QString>("language");
-    for (const char* language : TesseloLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
-}
+void TestTranslations::qtSpeaksEveryLanguage_data() { LanguageRows(false); }
 
 void TestTranslations::qtSpeaksEveryLanguage()
 {
