@@ -117,9 +117,9 @@
         <translation>Gra w toku: krzyżujące się słowa na planszy, pełny stojak i wynik</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Okno „Jak grać” (F1) objaśnia zasady i wszystkie klawisze w osobnym oknie gry. W grę można grać całkowicie za pomocą klawiatury i z czytnikiem ekranu; gra mówi po angielsku, niemiecku, francusku i hiszpańsku, zapisuje, otwiera i drukuje gry oraz jest dostępna jako pakiet Debiana ze stroną podręcznika.</translation>
+        <translation>Okno „Jak grać” (F1) objaśnia zasady i wszystkie klawisze w osobnym oknie gry. W grę można grać całkowicie za pomocą klawiatury i z czytnikiem ekranu; gra mówi w dziesięciu językach, zapisuje, otwiera i drukuje gry oraz jest dostępna jako pakiet Debiana ze stroną podręcznika.</translation>
     </message>
 </context>
 <context>

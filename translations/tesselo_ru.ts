@@ -117,9 +117,9 @@
         <translation>Идёт игра: пересекающиеся слова на доске, полная подставка и счёт</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>«Как играть» (F1) объясняет правила и все клавиши в отдельном окне игры. В игру можно играть полностью с клавиатуры и с программой чтения с экрана; она говорит по-английски, по-немецки, по-французски и по-испански, сохраняет, открывает и печатает игры и поставляется в виде пакета Debian со страницей руководства.</translation>
+        <translation>«Как играть» (F1) объясняет правила и все клавиши в отдельном окне игры. В игру можно играть полностью с клавиатуры и с программой чтения с экрана; она говорит на десяти языках, сохраняет, открывает и печатает игры и поставляется в виде пакета Debian со страницей руководства.</translation>
     </message>
 </context>
 <context>

@@ -117,9 +117,9 @@
         <translation>进行中的游戏：棋盘上纵横交错的单词、摆满的牌架和得分</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>“玩法说明”（F1）在游戏自己的窗口中介绍规则和所有按键。本游戏可以完全用键盘并配合屏幕阅读器来玩，支持英语、德语、法语和西班牙语，可以保存、打开和打印游戏，并以附带手册页的 Debian 软件包形式提供。</translation>
+        <translation>“玩法说明”（F1）在游戏自己的窗口中介绍规则和所有按键。本游戏可以完全用键盘并配合屏幕阅读器来玩，支持十种语言，可以保存、打开和打印游戏，并以附带手册页的 Debian 软件包形式提供。</translation>
     </message>
 </context>
 <context>
