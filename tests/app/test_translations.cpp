@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -299,6 +300,8 @@ void TestTranslations::germanDesktopSpeaksGerman()
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 
     // Qt's own file dialog, with our name filters.
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German catalogue is not installed (qt6-translations-l10n): its file dialog speaks English");
     TFileDialogs files(&window);
     QString lookIn;
     QString cancel;
@@ -402,6 +405,11 @@ void TestTranslations::everyTextFitsItsControl_data()
 void TestTranslations::everyTextFitsItsControl()
 {
     QFETCH(QLocale, locale);
+    // The forms are sized for these faces; others draw wider.
+    if (const QString missing = MissingFaces({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                              QStringLiteral("Liberation Mono")});
+        !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     SpeakLanguage(locale);
     TLogoAppForm window;
     TAboutBox about;
