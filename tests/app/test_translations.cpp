@@ -492,8 +492,10 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm()
     TGameState after = before;
     for (int i = 0; i < drawn.size(); ++i)
         after.RackCell(i % TGameState::RackColumns, i / TGameState::RackColumns) = drawn[i].toStdString();
-    after.TilesLeftText = "87";
-    after.ScoreText = "4";
+    // Assigned whole strings: GCC 12 at -O2 and above takes assigning the
+    // literals for an overlapping copy (a false -Wrestrict).
+    after.TilesLeftText = std::string("87");
+    after.ScoreText = std::string("4");
     QCOMPARE(TAnnouncer::Sentence({TPlay::DrawTiles}, TAnnouncer::Remember(before), after), sentence);
 }
 
