@@ -132,12 +132,12 @@ cache_value() {
 }
 
 # configure_build_dir dir [-DNAME=VALUE...]: makes dir a build folder with
-# TESSELO_WERROR from the environment (OFF unless set) and the values given.
-# The generator and build type are CMake's own environment variables,
-# CMAKE_GENERATOR and CMAKE_BUILD_TYPE, where set; where not, a folder keeps
-# the ones it was configured with, and a new one gets tesselo_generator's and
-# RelWithDebInfo. So ./run and ./test share a folder without either undoing
-# what the other configured. A folder configured earlier is reused only when
+# the values given. The generator, build type and warnings as errors are the
+# environment's CMAKE_GENERATOR and CMAKE_BUILD_TYPE (CMake's own) and
+# TESSELO_WERROR, where set; where not, a folder keeps the ones it was
+# configured with, and a new one gets tesselo_generator's, RelWithDebInfo and
+# OFF. So ./run and ./test share a folder without either undoing what the
+# other configured. A folder configured earlier is reused only when
 # its cache already holds every one of these values and no package was just
 # installed; otherwise it is reconfigured, and started afresh when its
 # generator or compiler differs.
@@ -147,7 +147,8 @@ configure_build_dir() {
     local dir=$1
     shift
     local type=${CMAKE_BUILD_TYPE:-$(cache_value "$dir" CMAKE_BUILD_TYPE)}
-    local wanted=("-DCMAKE_BUILD_TYPE=${type:-RelWithDebInfo}" "-DTESSELO_WERROR=${TESSELO_WERROR:-OFF}" "$@")
+    local werror=${TESSELO_WERROR:-$(cache_value "$dir" TESSELO_WERROR)}
+    local wanted=("-DCMAKE_BUILD_TYPE=${type:-RelWithDebInfo}" "-DTESSELO_WERROR=${werror:-OFF}" "$@")
     local fresh=()
     local stale=0
     local arg name value
