@@ -115,12 +115,20 @@ partial=$cache_dir/partial-$release-$arch-$key.tar.zst
 current=
 child=
 child_stop=
+stop_child() {
+    local sandbox_init=
+    # bwrap writes the PID of the sandbox's first process: killing it makes
+    # the kernel kill every process of its PID namespace, nested ones too,
+    # and bwrap exits only once they are all gone.
+    [ "$child_stop" != KILL ] || sandbox_init=$(sed -n 's/.*"child-pid": *\([0-9]*\).*/\1/p' "$current/info" 2>/dev/null)
+    kill "-$child_stop" "${sandbox_init:-$child}" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+}
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
     if [ -n "$child" ]; then
-        kill "-$child_stop" "$child" 2>/dev/null || true
-        wait "$child" 2>/dev/null || true
+        stop_child
     fi
     rm -f "$partial"
     if [ -n "$current" ]; then
@@ -157,7 +165,17 @@ if [ "$prepare_only" -eq 1 ]; then
 fi
 
 commit=$(git -C "$TESSELO_ROOT" rev-parse HEAD)
+# Each run holds a lock on its folder while it lives; a folder whose lock is
+# free was left by a run killed outright (SIGKILL), whose sandbox died with it.
+for stale in "$work_dir"/run-*/; do
+    [ -f "$stale/lock" ] || continue
+    if flock --nonblock "$stale/lock" true && ! findmnt --list --noheadings --output TARGET | grep -q -F "${stale%/}"; then
+        rm -rf --one-file-system "$stale"
+    fi
+done
 current=$(mktemp -d "$work_dir/run-$release-$arch.XXXXXX")
+exec {lock}>"$current/lock"
+flock "$lock"
 root=$current/root
 mkdir "$root"
 zstd -q -dc "$tarball" | tar -C "$root" --numeric-owner -xpf -
@@ -181,8 +199,7 @@ for bind in "${binds[@]}"; do
     sandbox+=(--bind "${bind%%:*}" "${bind#*:}")
 done
 echo "Running $* on $commit in Debian $release ($arch, $(cat "$root/etc/debian_version")) ..."
-"${sandbox[@]}" -- "$@" &
-# bwrap's sandbox dies with it: SIGKILL to every process inside.
+"${sandbox[@]}" --info-fd 3 -- "$@" 3>"$current/info" &
 child=$! child_stop=KILL
 status=0
 wait "$child" || status=$?
