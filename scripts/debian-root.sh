@@ -14,6 +14,8 @@
 #   --bind DIR[:IN]  binds the folder DIR of this machine, writable, at IN
 #                    (DIR unless given) in the root: files to bring in or out
 #   --env NAME=VALUE sets NAME in COMMAND's environment (repeatable)
+#   --user           COMMAND runs as the normal user tester (uid 1000, home
+#                    /home/tester), who owns /srv/tesselo
 #
 # The base root is made by mmdebstrap (minbase, from the Debian mirror apt is
 # configured with here) with the packages of scripts/common.sh, and cached
@@ -33,7 +35,7 @@ TESSELO_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$TESSELO_ROOT/scripts/common.sh"
 
 usage() {
-    sed -n '4,16s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,18s/^# \{0,1\}//p' "$0" >&2
     exit 2
 }
 
@@ -43,6 +45,7 @@ extra=()
 only=0
 binds=()
 envs=()
+as_user=0
 while [ $# -gt 0 ]; do
     case $1 in
     --prepare) prepare_only=1 ;;
@@ -51,6 +54,7 @@ while [ $# -gt 0 ]; do
     --only) only=1 ;;
     --bind) binds+=("${2:?--bind needs a folder}"); shift ;;
     --env) envs+=("${2:?--env needs NAME=VALUE}"); shift ;;
+    --user) as_user=1 ;;
     -h | --help) usage ;;
     -*) echo "debian-root.sh: unknown option $1" >&2; usage ;;
     *) break ;;
@@ -102,8 +106,11 @@ security=${security:-http://deb.debian.org/debian-security}
 packages=()
 [ "$only" -eq 1 ] || packages=("${TESSELO_PACKAGES[@]}" "${TESSELO_TEST_PACKAGES[@]}")
 packages+=("${extra[@]}")
-include=$(printf '%s\n' "${packages[@]}" | sort -u | paste -sd, -)
-options=(--mode=unshare --variant=minbase --architectures="$arch" --include="$include")
+# The normal user a command may run as.
+user=tester uid=1000
+options=(--mode=unshare --variant=minbase --architectures="$arch"
+    "--customize-hook=chroot \"\$1\" useradd --create-home --uid $uid $user")
+[ ${#packages[@]} -eq 0 ] || options+=("--include=$(printf '%s\n' "${packages[@]}" | sort -u | paste -sd, -)")
 mirrors=("deb $mirror $release main" "deb $mirror $release-updates main" "deb $security $release-security main")
 key=$(printf '%s\n' "${options[@]}" "$release" "${mirrors[@]}" | sha256sum | cut -c1-16)
 tarball=$cache_dir/$release-$arch-$key.tar.zst
@@ -183,12 +190,21 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # Not under /root: the print filters run as the user lp.
 git clone --quiet --no-hardlinks "$TESSELO_ROOT" "$root/srv/tesselo"
 git -C "$root/srv/tesselo" checkout --quiet --detach "$commit"
+[ "$as_user" -eq 0 ] || chown -R "$uid:$uid" "$root/srv/tesselo"
 
-sandbox=(bwrap --bind "$root" / --proc /proc --dev /dev --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --ro-bind /sys /sys
+# /dev/fuse for disorderfs (reprotest), where this machine has it.
+sandbox=(bwrap --bind "$root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse
+    --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --tmpfs /run --ro-bind /sys /sys
     --unshare-pid --unshare-ipc --unshare-uts --hostname "$release" --die-with-parent --cap-add ALL
     --chdir /srv/tesselo --clearenv
     --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-    --setenv HOME /root --setenv LANG C.UTF-8 --setenv TERM dumb)
+    --setenv LANG C.UTF-8 --setenv TERM dumb)
+if [ "$as_user" -eq 1 ]; then
+    sandbox+=(--setenv HOME "/home/$user" --setenv USER "$user")
+    set -- setpriv --reuid="$uid" --regid="$uid" --init-groups -- "$@"
+else
+    sandbox+=(--setenv HOME /root)
+fi
 for name in CI TESSELO_WERROR TESSELO_FAIL_ON_SKIP CMAKE_BUILD_PARALLEL_LEVEL; do
     [ -z "${!name:-}" ] || sandbox+=(--setenv "$name" "${!name}")
 done
