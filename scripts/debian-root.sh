@@ -4,7 +4,7 @@
 # debian-root.sh [OPTION...] RELEASE [-- COMMAND [ARG...]]
 #   Runs COMMAND (./test unless given) in /srv/tesselo, a fresh clone of this
 #   commit, inside a fresh root of the Debian release RELEASE (for example
-#   trixie), as root, and exits with its status.
+#   trixie), as root (or a normal user, --user), and exits with its status.
 #
 #   --prepare        only make sure the base root is cached; print its tarball
 #   --arch ARCH      a root of another architecture (for example i386)
@@ -174,6 +174,9 @@ fi
 commit=$(git -C "$TESSELO_ROOT" rev-parse HEAD)
 # Each run holds a lock on its folder while it lives; a folder whose lock is
 # free was left by a run killed outright (SIGKILL), whose sandbox died with it.
+# Runs look for those and make their own folders one at a time.
+exec {sweep}>"$work_dir/lock"
+flock "$sweep"
 for stale in "$work_dir"/run-*/; do
     [ -f "$stale/lock" ] || continue
     if flock --nonblock "$stale/lock" true && ! findmnt --list --noheadings --output TARGET | grep -q -F "${stale%/}"; then
@@ -183,6 +186,7 @@ done
 current=$(mktemp -d "$work_dir/run-$release-$arch.XXXXXX")
 exec {lock}>"$current/lock"
 flock "$lock"
+exec {sweep}>&-
 root=$current/root
 mkdir "$root"
 zstd -q -dc "$tarball" | tar -C "$root" --numeric-owner -xpf -
