@@ -856,7 +856,7 @@ void TestTranslations::tilesLeftTakeTheirPluralForm()
     SpeakLanguage(locale);
     TGameState game;
     game.TilesLeftText = std::to_string(left);
-    game.ScoreText = "4";
+    game.ScoreText = std::string("4");  // a whole string, as above: GCC 12
     QCOMPARE(TAnnouncer::Sentence({TPlay::Recount}, TAnnouncer::Remember(game), game), sentence);
 }
 
