@@ -8,11 +8,27 @@
 #include "TileGrid.h"
 #include "ui_LogoMain.h"  // the window's controls, for Form()
 
+#include <QFontDatabase>
 #include <QTest>
 
 #include <memory>
 
 class TPlayerQuestions;
+
+// Which of families, the free faces that stand in for the forms' declared
+// fonts, are not installed, and the packages that install them; empty when
+// all are. The package only recommends them (a build root may lack them), so
+// a case that names or measures them skips with this.
+inline QString MissingFaces(const QStringList& families)
+{
+    QStringList missing;
+    for (const QString& family : families) {
+        if (!QFontDatabase::families().contains(family))
+            missing << family + (family.startsWith(QLatin1String("Liberation")) ? QLatin1String(" (fonts-liberation)")
+                                                                                 : QLatin1String(" (fonts-dejavu-core)"));
+    }
+    return missing.isEmpty() ? QString() : QStringLiteral("not installed: ") + missing.join(QLatin1String(", "));
+}
 
 // Widget point of a pixel of a grid's inner area (inside its 2-pixel frame).
 inline QPoint Inner(int x, int y) { return QPoint(x + TileGrid::FrameWidth, y + TileGrid::FrameWidth); }

@@ -461,6 +461,8 @@ void TestTranslations::germanDesktopSpeaksGerman()
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 
     // Qt's own file dialog, with our name filters.
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German catalogue is not installed (qt6-translations-l10n): its file dialog speaks English");
     TFileDialogs files(&window);
     QString lookIn;
     QString cancel;
@@ -573,6 +575,11 @@ void TestTranslations::everyTextFitsItsControl()
 {
     QFETCH(QString, language);
     const QLocale locale = LocaleOf(language);
+    // The forms are sized for these faces; others draw wider.
+    if (const QString missing = MissingFaces({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                              QStringLiteral("Liberation Mono")});
+        !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     SpeakLanguage(locale);
     TLogoAppForm window;
     TAboutBox about;
@@ -806,8 +813,10 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm()
     TGameState after = before;
     for (int i = 0; i < drawn.size(); ++i)
         after.RackCell(i % TGameState::RackColumns, i / TGameState::RackColumns) = drawn[i].toStdString();
-    after.TilesLeftText = "87";
-    after.ScoreText = "4";
+    // Assigned whole strings: GCC 12 at -O2 and above takes assigning the
+    // literals for an overlapping copy (a false -Wrestrict).
+    after.TilesLeftText = std::string("87");
+    after.ScoreText = std::string("4");
     QCOMPARE(TAnnouncer::Sentence({TPlay::DrawTiles}, TAnnouncer::Remember(before), after), sentence);
 }
 
@@ -847,7 +856,7 @@ void TestTranslations::tilesLeftTakeTheirPluralForm()
     SpeakLanguage(locale);
     TGameState game;
     game.TilesLeftText = std::to_string(left);
-    game.ScoreText = "4";
+    game.ScoreText = std::string("4");  // a whole string, as above: GCC 12
     QCOMPARE(TAnnouncer::Sentence({TPlay::Recount}, TAnnouncer::Remember(game), game), sentence);
 }
 
