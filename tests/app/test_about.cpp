@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "Project.h"
 #include "about.h"
+#include "WindowFixtures.h"
 #include "ui_about.h"
 
 #include <QScreen>
@@ -56,7 +57,7 @@ void TestAbout::onlyEnterClosesFromKeyboard()
     QFETCH(bool, stillOpen);
     TAboutBox about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QVERIFY(WaitUntilActive(about));
     QCOMPARE(QApplication::focusWidget(), about.Form().OKButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(about.isVisible(), stillOpen);

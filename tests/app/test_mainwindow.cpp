@@ -532,7 +532,7 @@ void TestMainWindow::aboutIsModalAndBlocksShortcuts()
         [&] { window->Form().HelpAboutItem->trigger(); },
         [&](TAboutBox& box) {
             about = &box;
-            wasActive = QTest::qWaitForWindowActive(&box);
+            wasActive = WaitUntilActive(box);
             QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
             QTest::mouseClick(box.Form().OKButton, Qt::LeftButton);
         });
