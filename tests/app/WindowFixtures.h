@@ -10,6 +10,8 @@
 #include "ui_LogoMain.h"  // the window's controls, for Form()
 
 #include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -23,17 +25,37 @@ inline QPoint CellCentre(int column, int row)
     return Inner(TileGrid::Pitch * column + 16, TileGrid::Pitch * row + 16);
 }
 
-// Waits until the shown window is active. Qt 6.4's Wayland plugin cannot ask
-// for a window to be activated and says so, so there qWaitForWindowActive
-// only waits for the window to be exposed; the compositor activates a new
-// window itself a moment later: the plugin reports it active at once, the
-// application once the activation event has been delivered, which is what
-// focus and shortcuts follow.
+// Wayland lets no client place its windows, read back where they are, or
+// activate one of them: the compositor does each, for the player. A test that
+// asserts one of those asserts on Wayland what the program gives the
+// compositor instead, or has the compositor do it as the player would.
+inline bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+// Waits until the shown window is active. Qt 6.4's Wayland plugin reports that
+// it cannot activate windows, so there qWaitForWindowActive waits only for the
+// window to be exposed; the compositor activates a new window a moment later,
+// and the application's active window, which focus and shortcuts follow,
+// changes once that is delivered.
 inline bool WaitUntilActive(QWidget& window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (!OnWayland())
         return QTest::qWaitForWindowActive(&window);
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+// Activates window as the player's click on it does: on Wayland the
+// session's compositor (sway, whose socket the session names in SWAYSOCK)
+// focuses it, found by its title.
+inline void ActivateAsPlayer(QWidget& window)
+{
+    if (!OnWayland()) {
+        window.activateWindow();
+        return;
+    }
+    const QString criteria =
+        QStringLiteral("[title=\"^%1$\"]").arg(QRegularExpression::escape(window.windowTitle()));
+    if (QProcess::execute(QStringLiteral("swaymsg"), {criteria, QStringLiteral("focus")}) != 0)
+        QTest::qFail("the compositor did not focus the window (swaymsg)", __FILE__, __LINE__);
 }
 
 // The window, shown and active, asking player (or its own dialogs). A window

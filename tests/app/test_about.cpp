@@ -4,7 +4,9 @@
 #include "Fonts.h"
 #include "Project.h"
 #include "about.h"
+#include "ModalDialogs.h"
 #include "WindowFixtures.h"
+#include "ui_LogoMain.h"
 #include "ui_about.h"
 
 #include <QScreen>
@@ -67,6 +69,21 @@ void TestAbout::onlyEnterClosesFromKeyboard()
 
 void TestAbout::reopensWhereThePlayerLeftIt()
 {
+    if (OnWayland()) {
+        // The compositor places the box, at every showing: the window's box
+        // is transient for it, so it comes up over the window.
+        const auto window = ShownWindow();
+        for (int showing = 1; showing <= 2; ++showing) {
+            const QWindow* parent = nullptr;
+            QVERIFY(AnswerNextDialog<TAboutBox>([&] { window->Form().HelpAboutItem->trigger(); },
+                                                [&](TAboutBox& box) {
+                                                    parent = box.windowHandle()->transientParent();
+                                                    box.accept();
+                                                }));
+            QCOMPARE(parent, window->windowHandle());
+        }
+        return;
+    }
     TAboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
