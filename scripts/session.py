@@ -555,6 +555,78 @@ class X11Windows:
         self._run(self.tool, "grab", str(window), str(path))
 
 
+class WaylandWindows:
+    """The windows of the session's compositor (sway), seen from outside:
+    listed with their titles, process and place by swaymsg -t get_tree,
+    closed as a close box closes them (swaymsg kill, which sends the
+    window's close request), typed into through the compositor's virtual
+    keyboard (wtype, each call after a pause: a new keyboard's first keys are
+    lost before the client has its keymap) and photographed with grim."""
+
+    KEYMAP_PAUSE_MS = 600
+
+    def __init__(self, environment):
+        self.environment = environment
+        for name, package in (("swaymsg", "sway"), ("wtype", "wtype"), ("grim", "grim")):
+            _tool(name, package)
+
+    def _run(self, *command):
+        result = subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=DEADLINE)
+        if result.returncode != 0:
+            raise RuntimeError(f"{' '.join(command)} failed: {result.stdout.strip()} {result.stderr.strip()}")
+        return result.stdout
+
+    def windows(self):
+        """Every window: dicts with id, pid, title, rect (x, y, width,
+        height on the output) and focused."""
+        found, todo = [], [json.loads(self._run("swaymsg", "--raw", "-t", "get_tree"))]
+        while todo:
+            node = todo.pop()
+            todo.extend(node.get("nodes", []) + node.get("floating_nodes", []))
+            if node.get("pid"):
+                rect = node["rect"]
+                found.append({"id": node["id"], "pid": node["pid"], "title": node.get("name") or "",
+                              "rect": (rect["x"], rect["y"], rect["width"], rect["height"]),
+                              "focused": node.get("focused", False)})
+        return found
+
+    def wait_for_window(self, process, timeout, title=None):
+        """The first window of process (with that title, a regular
+        expression, where given) once it is mapped; None when the time runs
+        out or the process ends first."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and process.poll() is None:
+            for window in self.windows():
+                if window["pid"] == process.pid and (title is None or re.search(title, window["title"])):
+                    return window
+            time.sleep(0.05)
+        return None
+
+    def close(self, window):
+        self._run("swaymsg", f"[con_id={window['id']}]", "kill")
+
+    def keys(self, *arguments):
+        """Types through the compositor's keyboard; arguments are wtype's
+        (-k Return, -M ctrl -k n -m ctrl, or a text)."""
+        self._run("wtype", "-s", str(self.KEYMAP_PAUSE_MS), *arguments)
+
+    def screenshot(self, window, path):
+        """Writes the window's part of the output to path as a PNG, in the
+        output's pixels (scaled with the output)."""
+        x, y, width, height = window["rect"]
+        self._run("grim", "-g", f"{x},{y} {width}x{height}", str(path))
+
+    def output_rect(self):
+        """x, y, width and height of the one output, in its logical pixels."""
+        rect = json.loads(self._run("swaymsg", "--raw", "-t", "get_outputs"))[0]["rect"]
+        return rect["x"], rect["y"], rect["width"], rect["height"]
+
+    def output(self, *command):
+        """Applies an output command to the one output (for example
+        scale 2); swaymsg's answer."""
+        return self._run("swaymsg", "output", "HEADLESS-1", *command)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0],
                                      usage="%(prog)s [OPTION...] -- COMMAND [ARGUMENT...]")
