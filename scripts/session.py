@@ -462,6 +462,12 @@ class WaylandCompositor:
         self.runtime = None
 
 
+def _window(node):
+    rect = node["rect"]
+    return {"id": node["id"], "pid": node.get("pid"), "title": node.get("name") or "",
+            "rect": (rect["x"], rect["y"], rect["width"], rect["height"]), "focused": node.get("focused", False)}
+
+
 def _tail(path):
     return Path(path).read_text(errors="replace").strip()[-2000:]
 
@@ -557,7 +563,8 @@ class X11Windows:
 
 class WaylandWindows:
     """The windows of the session's compositor (sway), seen from outside:
-    listed with their titles, process and place by swaymsg -t get_tree,
+    watched as they are mapped (swaymsg's subscription to window events) and
+    listed with their titles, process and place (swaymsg -t get_tree),
     closed as a close box closes them (swaymsg kill, which sends the
     window's close request), typed into through the compositor's virtual
     keyboard (wtype, each call after a pause: a new keyboard's first keys are
@@ -569,6 +576,28 @@ class WaylandWindows:
         self.environment = environment
         for name, package in (("swaymsg", "sway"), ("wtype", "wtype"), ("grim", "grim")):
             _tool(name, package)
+        self._events = queue.Queue()
+        # Line-buffered (stdbuf): into a pipe swaymsg would hold its events.
+        self._watch = subprocess.Popen(["stdbuf", "-oL", "swaymsg", "--raw", "--monitor", "-t", "subscribe",
+                                        '["window"]'], env=environment, stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        threading.Thread(target=self._read_events, daemon=True).start()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        end(self._watch)
+
+    def _read_events(self):
+        for line in self._watch.stdout:
+            try:
+                event = json.loads(line)
+            except ValueError:
+                continue
+            if event.get("change") in ("new", "title") and event.get("container"):
+                self._events.put((_window(event["container"]), time.monotonic()))
+        self._events.put(None)
 
     def _run(self, *command):
         result = subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=DEADLINE)
@@ -578,29 +607,55 @@ class WaylandWindows:
 
     def windows(self):
         """Every window: dicts with id, pid, title, rect (x, y, width,
-        height on the output) and focused."""
+        height on the output, in its logical pixels) and focused."""
         found, todo = [], [json.loads(self._run("swaymsg", "--raw", "-t", "get_tree"))]
         while todo:
             node = todo.pop()
             todo.extend(node.get("nodes", []) + node.get("floating_nodes", []))
             if node.get("pid"):
-                rect = node["rect"]
-                found.append({"id": node["id"], "pid": node["pid"], "title": node.get("name") or "",
-                              "rect": (rect["x"], rect["y"], rect["width"], rect["height"]),
-                              "focused": node.get("focused", False)})
+                found.append(_window(node))
         return found
 
     def wait_for_window(self, process, timeout, title=None):
-        """The first window of process (with that title, a regular
-        expression, where given) once it is mapped; None when the time runs
-        out or the process ends first."""
+        """The first window of process (whose title matches title, a regular
+        expression, where given), already shown or mapped within timeout
+        seconds, with "mapped", the monotonic time it was seen; None when the
+        time runs out or the process ends first."""
+        def wanted(window):
+            return window["pid"] == process.pid and (title is None or re.search(title, window["title"]))
+
+        for window in self.windows():
+            if wanted(window):
+                return dict(window, mapped=time.monotonic())
         deadline = time.monotonic() + timeout
+        listed = time.monotonic()
         while time.monotonic() < deadline and process.poll() is None:
-            for window in self.windows():
-                if window["pid"] == process.pid and (title is None or re.search(title, window["title"])):
-                    return window
-            time.sleep(0.05)
+            try:
+                window, when = self._events.get(timeout=0.05)
+            except queue.Empty:
+                # Mapped before the subscription took: the list has it.
+                if time.monotonic() - listed > 0.25:
+                    listed = time.monotonic()
+                    found = [window for window in self.windows() if wanted(window)]
+                    if found:
+                        return dict(found[0], mapped=listed)
+                continue
+            except TypeError:  # the watch ended
+                return None
+            if wanted(window):
+                return dict(window, mapped=when)
         return None
+
+    def discard_events(self):
+        while not self._events.empty():
+            self._events.get_nowait()
+
+    def placed(self, window, timeout=DEADLINE):
+        """The window as it is once the compositor has given it a size (just
+        mapped, it has none yet)."""
+        def now():
+            return next((each for each in self.windows() if each["id"] == window["id"] and each["rect"][2]), None)
+        return wait_for(f"window {window['id']} to be placed", now, timeout)
 
     def close(self, window):
         self._run("swaymsg", f"[con_id={window['id']}]", "kill")

@@ -34,18 +34,18 @@ def board_cell(saved, column, row):
 
 
 def play(program, folder):
-    windows = session.WaylandWindows(os.environ)
     log = folder / "program.log"
-    with open(log, "w") as output:
-        game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"),
-                                stdout=output, stderr=subprocess.STDOUT)
-    try:
-        return played(windows, game, folder)
-    except Failure:
-        print("program output:", log.read_text(errors="replace")[-2000:])
-        raise
-    finally:
-        session.end(game)
+    with session.WaylandWindows(os.environ) as windows:
+        with open(log, "w") as output:
+            game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"),
+                                    stdout=output, stderr=subprocess.STDOUT)
+        try:
+            return played(windows, game, folder)
+        except Failure:
+            print("program output:", log.read_text(errors="replace")[-2000:])
+            raise
+        finally:
+            session.end(game)
 
 
 def played(windows, game, folder):
@@ -53,6 +53,7 @@ def played(windows, game, folder):
     main = windows.wait_for_window(game, DEADLINE, title)
     if main is None:
         raise Failure("the main window did not appear")
+    main = windows.placed(main)
     screen = windows.output_rect()
     if not inside(main["rect"], screen):
         raise Failure(f"the window {main['rect']} is not whole on the output {screen}")
@@ -62,7 +63,7 @@ def played(windows, game, folder):
         found = windows.wait_for_window(game, DEADLINE, "^Confirm$")
         if found is None:
             raise Failure(f"no question box for {what}")
-        return found
+        return windows.placed(found)
 
     def focused_main():
         wait_for("the main window to have the focus back",
