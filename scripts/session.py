@@ -665,11 +665,21 @@ class WaylandWindows:
         (-k Return, -M ctrl -k n -m ctrl, or a text)."""
         self._run("wtype", "-s", str(self.KEYMAP_PAUSE_MS), *arguments)
 
-    def screenshot(self, window, path):
-        """Writes the window's part of the output to path as a PNG, in the
-        output's pixels (scaled with the output)."""
+    def screenshot(self, window, path=None):
+        """The window's part of the output as (width, height, RGB bytes), in
+        the output's own pixels (its scale times the window's size), read
+        from grim's PPM; also written to path where given."""
         x, y, width, height = window["rect"]
-        self._run("grim", "-g", f"{x},{y} {width}x{height}", str(path))
+        result = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"], env=self.environment,
+                                capture_output=True, timeout=DEADLINE)
+        if result.returncode != 0:
+            raise RuntimeError("grim failed: " + result.stderr.decode(errors="replace").strip())
+        if path:
+            Path(path).write_bytes(result.stdout)
+        magic, width, height, depth, pixels = result.stdout.split(maxsplit=4)
+        if magic != b"P6" or depth != b"255":
+            raise RuntimeError("grim wrote no 8-bit PPM")
+        return int(width), int(height), pixels
 
     def output_rect(self):
         """x, y, width and height of the one output, in its logical pixels."""
