@@ -660,6 +660,10 @@ class WaylandWindows:
     def close(self, window):
         self._run("swaymsg", f"[con_id={window['id']}]", "kill")
 
+    def move(self, window, x, y):
+        """Moves the window's corner to x, y on the output, as the player can."""
+        self._run("swaymsg", f"[con_id={window['id']}]", "move", "position", str(x), str(y))
+
     def keys(self, *arguments):
         """Types through the compositor's keyboard; arguments are wtype's
         (-k Return, -M ctrl -k n -m ctrl, or a text)."""

@@ -85,6 +85,12 @@ def measure(windows, program, folder, scale, sizes):
         if main is None:
             raise Failure(f"at scale {scale} the window did not appear")
         main = windows.placed(main)
+        if scale != int(scale):
+            # Centred, its corner may fall on half a device pixel, where the
+            # compositor resamples it; the player's window goes to an even
+            # logical point instead, a whole number of device pixels.
+            windows.move(main, 2 * (main["rect"][0] // 2), 2 * (main["rect"][1] // 2))
+            main = windows.placed(main)
         x, y, w, h = main["rect"]
         if not (0 <= x and 0 <= y and x + w <= LOGICAL[0] and y + h <= LOGICAL[1]):
             raise Failure(f"at scale {scale} the window {main['rect']} is not whole on the output")
