@@ -56,6 +56,9 @@ inline void ActivateAsPlayer(QWidget& window)
         QStringLiteral("[title=\"^%1$\"]").arg(QRegularExpression::escape(window.windowTitle()));
     if (QProcess::execute(QStringLiteral("swaymsg"), {criteria, QStringLiteral("focus")}) != 0)
         QTest::qFail("the compositor did not focus the window (swaymsg)", __FILE__, __LINE__);
+    // The compositor's answer can take a while on a loaded machine.
+    else if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 15000))
+        QTest::qFail("the window the compositor focused did not become active", __FILE__, __LINE__);
 }
 
 // The window, shown and active, asking player (or its own dialogs). A window
