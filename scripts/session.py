@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The one way tests and benchmarks get a private desktop session.
 
-    session.py [--display x11|none] [--screen WxH] [--bus] [--accessibility]
+    session.py [--display x11|wayland|none] [--screen WxH] [--bus] [--accessibility]
                [--screen-reader] -- COMMAND [ARGUMENT...]
 
 runs COMMAND inside a session of its own, all in one new temporary folder:
