@@ -41,6 +41,9 @@ TESSELO_TEST_PACKAGES=(
     espeak-ng
     # contrast under GTK's dark theme
     qt6-gtk-platformtheme
+    # the Wayland session: Qt's Wayland plugin, a headless compositor with a
+    # seat, and its key sender and screenshot tool
+    qt6-wayland sway wtype grim
 )
 # What .ci/run needs on top to build and enter a root of another Debian
 # release (scripts/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
@@ -52,7 +55,7 @@ as_root() {
 
 # What the tests run, by command: where one is missing, its tests skip and say so.
 TESSELO_TEST_TOOLS=(
-    Xvfb xdotool pdftoppm cupsd orca speech-dispatcher python3
+    Xvfb sway wtype grim xdotool pdftoppm cupsd orca speech-dispatcher python3
     desktop-file-validate appstreamcli mandoc reuse dpkg-buildpackage lintian hardening-check
 )
 
