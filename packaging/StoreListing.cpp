@@ -62,8 +62,8 @@ const Text Texts[] = {
     //: What this version brings the player, in the software centre's list of versions.
     {"Release", QT_TRANSLATE_NOOP("StoreListing",
         "How to Play (F1) explains the rules and every key in the game's own window. The game can be played "
-        "entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, "
-        "saves, opens and prints games, and comes as a Debian package with a manual page.")},
+        "entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints "
+        "games, and comes as a Debian package with a manual page.")},
 };
 // clang-format on
 

@@ -424,7 +424,13 @@ def speaks_language(root, locales, cache, locale, desktop_id, wanted):
     if result.returncode != 0:
         raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
     # Its labels are in the language too ("Zusammenfassung: ..."); the values are compared.
-    values = [line.partition(": ")[2] for line in result.stdout.splitlines()]
+    # A value too long for the label's line goes, wrapped, on indented lines under it.
+    values = []
+    for line in result.stdout.splitlines():
+        if line.startswith("  ") and values:
+            values[-1] = f"{values[-1]} {line.strip()}".strip()
+        else:
+            values.append(line.partition(": ")[2].strip())
     for key in ("name", "summary"):
         if wanted[key] not in values:
             raise Failure(f"under {locale} appstreamcli does not give the {key} {wanted[key]!r}:\n{result.stdout}")

@@ -258,11 +258,30 @@ class Session:
             raise Unavailable("the private D-Bus session bus did not start: " + self._log("dbus.log"))
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
 
-    def _accessibility_bus_answers(self):
-        result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                 "org.a11y.Bus.GetAddress"], env=self.environment, capture_output=True, text=True,
-                                timeout=DEADLINE)
-        return result.returncode == 0 and "unix:" in result.stdout
+    def _bus_call(self, destination, path, method, *arguments):
+        """The printed reply of a method call on the session bus, or None
+        when the call fails or gets no reply within the deadline."""
+        try:
+            result = subprocess.run(["dbus-send", "--session", "--print-reply", f"--dest={destination}", path, method,
+                                     *arguments], env=self.environment, capture_output=True, text=True,
+                                    timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            return None
+        return result.stdout if result.returncode == 0 else None
+
+    def _accessibility_bus_ready(self, launcher):
+        """Whether launcher owns org.a11y.Bus and has given the accessibility
+        bus's address. The name is D-Bus activatable: a call to it while
+        no one owns it makes the session bus start a second launcher, and
+        of the two racing for the name the loser ends at once, quietly,
+        with status 0 -- ours as often as not under load. So the bus is
+        first asked who owns the name, which starts nothing."""
+        owner = self._bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                               "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.a11y.Bus")
+        if owner is None or owner.split()[-1] != str(launcher.pid):
+            return False
+        address = self._bus_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+        return address is not None and "unix:" in address
 
     def _start_accessibility(self):
         if not os.access(AT_SPI_LAUNCHER, os.X_OK):
@@ -271,11 +290,13 @@ class Session:
         launcher = self._start([AT_SPI_LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"],
                                "at-spi.log")
         try:
-            wait_for("the AT-SPI bus", lambda: launcher.poll() is not None or self._accessibility_bus_answers())
+            wait_for("the AT-SPI bus", lambda: launcher.poll() is not None or self._accessibility_bus_ready(launcher))
         except TimeoutError:
-            raise Unavailable(f"the AT-SPI bus did not start within {DEADLINE:.0f} s") from None
+            raise Unavailable(f"the AT-SPI bus did not start within {DEADLINE:.0f} s: "
+                              + (self._log("at-spi.log") or "(no output)")) from None
         if launcher.poll() is not None:
-            raise Unavailable("the AT-SPI bus launcher ended: " + self._log("at-spi.log"))
+            raise Unavailable(f"the AT-SPI bus launcher ended with status {launcher.returncode}: "
+                              + (self._log("at-spi.log") or "(no output)"))
         self.environment["NO_AT_BRIDGE"] = "0"
 
     def _start_screen_reader(self):

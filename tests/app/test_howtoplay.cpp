@@ -164,6 +164,9 @@ void TestHowToPlay::opensInThePlayersLanguage_data()
         {"Brazilian Portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), "Como jogar", "&Como jogar"},
         {"Italian", QLocale(QLocale::Italian, QLocale::Italy), "Come giocare", "&Come giocare"},
         {"Dutch", QLocale(QLocale::Dutch, QLocale::Netherlands), "Speluitleg", "&Speluitleg"},
+        {"Polish", QLocale(QLocale::Polish, QLocale::Poland), "Jak grać", "&Jak grać"},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Как играть", "&Как играть"},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), "玩法说明", "玩法说明(&H)"},
     };
     for (const auto& language : languages) {
         for (const bool byKey : {true, false}) {
