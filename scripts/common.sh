@@ -43,8 +43,8 @@ TESSELO_TEST_PACKAGES=(
     qt6-gtk-platformtheme
 )
 # What .ci/run needs on top to build and enter a root of another Debian
-# release (scripts/debian-root.sh).
-TESSELO_CI_PACKAGES=(debootstrap debian-archive-keyring zstd)
+# release (scripts/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
+TESSELO_CI_PACKAGES=(mmdebstrap bubblewrap debian-archive-keyring zstd)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
