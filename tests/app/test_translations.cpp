@@ -79,6 +79,11 @@ std::map<QString, QString> Texts(const QWidget& window)
 }
 
 // The program speaks the language of locale, as it does at start-up there.
+// Sets one of the state's texts: from a whole string, as GCC 12 at -O2 and
+// above takes assigning a literal shorter than the text for an overlapping
+// copy (a false -Wrestrict).
+void SetText(std::string& text, const char* value) { text = std::string(value); }
+
 void SpeakLanguage(const QLocale& locale)
 {
     QLocale::setDefault(locale);
@@ -813,10 +818,8 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm()
     TGameState after = before;
     for (int i = 0; i < drawn.size(); ++i)
         after.RackCell(i % TGameState::RackColumns, i / TGameState::RackColumns) = drawn[i].toStdString();
-    // Assigned whole strings: GCC 12 at -O2 and above takes assigning the
-    // literals for an overlapping copy (a false -Wrestrict).
-    after.TilesLeftText = std::string("87");
-    after.ScoreText = std::string("4");
+    SetText(after.TilesLeftText, "87");
+    SetText(after.ScoreText, "4");
     QCOMPARE(TAnnouncer::Sentence({TPlay::DrawTiles}, TAnnouncer::Remember(before), after), sentence);
 }
 
@@ -856,7 +859,7 @@ void TestTranslations::tilesLeftTakeTheirPluralForm()
     SpeakLanguage(locale);
     TGameState game;
     game.TilesLeftText = std::to_string(left);
-    game.ScoreText = std::string("4");  // a whole string, as above: GCC 12
+    SetText(game.ScoreText, "4");
     QCOMPARE(TAnnouncer::Sentence({TPlay::Recount}, TAnnouncer::Remember(game), game), sentence);
 }
 
