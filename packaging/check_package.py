@@ -179,6 +179,7 @@ def expected_files(desktop_id, readme):
         f"{doc}/README.md.gz" if readme.stat().st_size > 4096 else f"{doc}/README.md",
         f"{doc}/changelog.Debian.gz",
         f"{doc}/copyright",
+        "usr/share/lintian/overrides/tesselo",
     }
     files.update(f"{hicolor}/{n}x{n}/apps/{desktop_id}.png" for n in ICON_SIZES)
     return files
