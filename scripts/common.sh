@@ -43,6 +43,10 @@ TESSELO_TEST_PACKAGES=(
 # What .ci/run needs on top to build and enter a root of another Debian
 # release (scripts/debian-root.sh).
 TESSELO_CI_PACKAGES=(debootstrap debian-archive-keyring zstd)
+# The Debian package's checks (scripts/package-checks.sh): its roots, and
+# piuparts, which makes its own; lintian, blhc, reprotest and autopkgtest run
+# inside the roots, which that script makes with them.
+TESSELO_CI_PACKAGES+=(mmdebstrap bubblewrap uidmap arch-test piuparts)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

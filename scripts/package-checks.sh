@@ -20,6 +20,9 @@
 # with it, and is stopped with it. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+TESSELO_ROOT=$(pwd)
+source scripts/common.sh
+ensure_packages "${TESSELO_CI_PACKAGES[@]}"
 release=${1:?usage: scripts/package-checks.sh RELEASE [ARCH]}
 arch=${2:-$(dpkg --print-architecture)}
 native=$([ "$arch" = "$(dpkg --print-architecture)" ] && echo yes || echo no)
@@ -59,11 +62,20 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# step name command...: runs a check, its output in a log that is shown in
+# full (its last 200 lines) only when it fails.
 step() {
-    local start=$SECONDS
-    echo "== $release $arch: $1"
-    "${@:2}"
-    echo "CI step \"package $release $arch $1\" took $((SECONDS - start)) s"
+    local name=$1 start=$SECONDS
+    shift
+    if ! "$@" >"$work/$name.log" 2>&1; then
+        tail -n 200 "$work/$name.log"
+        echo "package check $name failed on $release $arch"
+        exit 1
+    fi
+    # What each check found, in its own words.
+    grep -hE "tests passed|the same with and without|Reproduction successful|^[a-z-]+ +PASS|PASS: All tests" \
+        "$work/$name.log" | sort -u || true
+    echo "CI step \"package $release $arch: $name\" took $((SECONDS - start)) s"
 }
 
 make_root() {
@@ -109,7 +121,7 @@ unpack() {
 
 build() {
     asbuilder env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc \
-        >"$work/build/build.log" 2>&1 || { tail -n 100 "$work/build/build.log"; return 1; }
+        >"$work/build/build.log" 2>&1 || { cat "$work/build/build.log"; return 1; }
     grep -E "tests passed|tests failed" "$work/build/build.log"
     mkdir "$work/build/with-tests"
     cp "$work"/build/*.deb "$work/build/with-tests/"
@@ -117,7 +129,7 @@ build() {
 
 nocheck() {
     asbuilder env DEB_BUILD_OPTIONS="parallel=$jobs nocheck" dpkg-buildpackage -us -uc -b -Pnocheck \
-        >"$work/build/build-nocheck.log" 2>&1 || { tail -n 100 "$work/build/build-nocheck.log"; return 1; }
+        >"$work/build/build-nocheck.log" 2>&1 || { cat "$work/build/build-nocheck.log"; return 1; }
     if grep -q "tests passed" "$work/build/build-nocheck.log"; then
         echo "the tests ran although nocheck was given"; return 1
     fi
@@ -163,9 +175,11 @@ piuparts_check() {
         mv "$work/base.tar.gz" "$base"
     fi
     # piuparts mounts /proc and others in its root: in a mount namespace of
-    # its own, they end with it.
+    # its own, they end with it. Debian 12's piuparts does not know the folder
+    # Debian 13's debconf leaves for its temporary files.
     unshare --mount --propagation private --fork --pid --mount-proc \
         piuparts --basetgz="$base" --distribution="$release" --mirror="$mirror main" \
+            --ignore=/var/cache/debconf/tmp.ci/ \
             --tmpdir="$work" "$work/build/tesselo_$(dpkg-parsechangelog -S Version)_$arch.deb"
 }
 
