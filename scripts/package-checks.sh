@@ -14,7 +14,9 @@
 #   autopkgtest  debian/tests on the installed package (virt server null,
 #              inside the fresh root), each test as a normal user
 #   piuparts   install, remove and purge in a minimal root
-# On a foreign ARCH only the build (with its tests) runs. The roots come from
+# On a foreign ARCH only the build (with its tests) runs. TESSELO_PACKAGE_CHECKS
+# names the checks to run after the build (all of them by default), e.g.
+# TESSELO_PACKAGE_CHECKS="reprotest autopkgtest". The roots come from
 # mmdebstrap, cached in /var/cache/tesselo-ci by release, architecture, package
 # list and week; each step runs in a copy of it under bwrap, whose mounts end
 # with it, and is stopped with it. Exits non-zero on the first failure.
@@ -67,6 +69,10 @@ trap 'exit 130' INT TERM
 step() {
     local name=$1 start=$SECONDS
     shift
+    case " ${TESSELO_PACKAGE_CHECKS:-$name} " in
+        *" $name "*) ;;
+        *) [ "$name" = root ] || [ "$name" = build ] || return 0 ;;
+    esac
     if ! "$@" >"$work/$name.log" 2>&1; then
         tail -n 200 "$work/$name.log"
         echo "package check $name failed on $release $arch"
