@@ -40,28 +40,20 @@ def check_saved_game(data):
 
 def play_save_and_reopen(home):
     first, second = home / "first.tsg", home / "second.tsg"
-    game = Game(home / "first")
-    try:
+    with Game(home / "first") as game:
         game.new_game()
         # The board has the focus; the rack is the third Tab stop from it,
         # and the board the second from the rack.
         game.keys("Tab", "Tab", "Tab", "space", "Tab", "Tab", "Right", "Down", "Return", "ctrl+Down")
         game.save_as(first)
-        if game.close() != 0:
-            raise Failure(f"the first run did not end with exit code 0:\n{game.output()}")
-    finally:
-        game.stop()
+        game.close()
     saved = first.read_bytes()
     check_saved_game(saved)
 
-    game = Game(home / "second")
-    try:
+    with Game(home / "second") as game:
         game.open(first)
         game.save_as(second)
-        if game.close() != 0:
-            raise Failure(f"the second run did not end with exit code 0:\n{game.output()}")
-    finally:
-        game.stop()
+        game.close()
     again = second.read_bytes()
     if again != saved:
         raise Failure(f"the game opened again is not the game saved:\n{saved!r}\n{again!r}")

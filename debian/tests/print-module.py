@@ -7,17 +7,14 @@ from session import Failure, Game, main
 
 
 def print_dialog_shows(home):
-    game = Game(home)
-    try:
+    with Game(home) as game:
         game.keys("ctrl+p")
         game.focus(game.wait_window("Print"))
         game.keys("Escape")
         game.wait_gone("Print")
-        code = game.close()
-        if code != 0 or "could not be loaded" in game.output():
-            raise Failure(f"exit code {code}:\n{game.output()}")
-    finally:
-        game.stop()
+        game.close()
+        if "could not be loaded" in game.output():
+            raise Failure(game.output())
 
 
 main(print_dialog_shows)

@@ -127,9 +127,15 @@ class Game:
     def open(self, path):
         self.file_dialog(["ctrl+o"], "Open", path)
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.stop()
+
     def close(self):
         """Asks the window to close, as the desktop's close button does
-        (WM_DELETE_WINDOW), and returns the program's exit code."""
+        (WM_DELETE_WINDOW); the program must end with exit code 0."""
         window = self.x.create_resource_object("window", self.window)
         protocols = self.x.intern_atom("WM_PROTOCOLS")
         delete = self.x.intern_atom("WM_DELETE_WINDOW")
@@ -137,13 +143,12 @@ class Game:
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(event)
         self.x.flush()
-        return self.wait()
-
-    def wait(self):
         try:
-            return self.process.wait(timeout=30)
+            code = self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end within 30 s of being asked to") from None
+        if code != 0:
+            raise Failure(f"the program ended with exit code {code}:\n{self.output()}")
 
     def stop(self):
         if self.process.poll() is None:

@@ -7,15 +7,10 @@ from session import TITLE, Failure, Game, main
 
 
 def shows_window_and_closes(home):
-    game = Game(home)
-    try:
+    with Game(home) as game:
         if game.title() != TITLE:
             raise Failure(f"the window is titled {game.title()!r}, not {TITLE!r}")
-        code = game.close()
-        if code != 0:
-            raise Failure(f"the program ended with exit code {code}:\n{game.output()}")
-    finally:
-        game.stop()
+        game.close()
 
 
 main(shows_window_and_closes)
