@@ -17,11 +17,14 @@
   check_package.py contents DEB ID    the package holds exactly the expected files,
                                       which agree with each other, and its relations
   check_package.py hardening DEB      hardening-check passes on the packaged program
-  check_package.py starts DEB ID      the packaged program, unpacked, shows its main
-                                      window on Xvfb and ends cleanly when closed
-  check_package.py german BUILD ID    installed from BUILD, the desktop entry (read by
+  check_package.py starts DEB ID STARTUP_X11
+                                      the packaged program, unpacked, passes the test
+                                      startup_x11 (run inside scripts/session.py)
+  check_package.py speaks BUILD ID LANGUAGES
+                                      installed from BUILD, the desktop entry (read by
                                       GLib) and the metainfo (read by appstreamcli) give
-                                      the German name and summary to a German desktop
+                                      each language's name and summary to a desktop in
+                                      that language (LANGUAGES: "de fr pt_BR ...")
 
 DEB is the folder of the package build, ID the desktop id. A check whose
 tools are not installed is skipped (exit code 77), naming them.
@@ -33,20 +36,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
-import xsession  # noqa: E402
-
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
-# The window's own icon: the sizes a window manager draws for a window, and no
-# larger, as every size is sent to it before the window maps (docks and
-# launchers draw the installed icon theme's, through the desktop entry).
-WINDOW_ICON_SIZES = (16, 24, 32, 48, 64)
-WINDOW_WAIT_SECONDS = 30
-EXIT_WAIT_SECONDS = 10
 PROGRAM = "usr/games/tesselo"
 # The print module, which the program loads the first time the player prints.
 PRINT_MODULE = "usr/lib/{multiarch}/tesselo/libtesselo-print.so"
@@ -67,7 +60,7 @@ class Failure(Exception):
 TOOLS = {"desktop": ("desktop-file-validate",), "metainfo": ("appstreamcli",), "manpage": ("mandoc",),
          "reuse": ("reuse",), "build": ("git", "dpkg-buildpackage"), "lintian": ("lintian",),
          "contents": ("dpkg-deb", "dpkg-query", "dpkg"), "hardening": ("dpkg", "hardening-check", "objdump"),
-         "starts": ("dpkg-deb", "Xvfb"), "german": ("localedef", "appstreamcli", "unshare")}
+         "starts": ("dpkg-deb",), "speaks": ("localedef", "appstreamcli", "unshare")}
 SKIP = 77
 
 
@@ -263,49 +256,6 @@ def check_consistency(root, desktop_id):
         raise Failure(f"the program does not look for its print module in {folder} from its folder")
 
 
-def icon_sizes(display_name, window):
-    """The sizes of the window's icon as the window manager reads them (_NET_WM_ICON)."""
-    result = run(["xprop", "-display", display_name, "-len", str(1 << 24), "-id", str(window),
-                  "_NET_WM_ICON"])
-    return {int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", result.stdout) if w == h}
-
-
-def check_shows_window(program, desktop_entry_values):
-    with xsession.Display() as display, tempfile.TemporaryDirectory() as runtime:
-        os.chmod(runtime, 0o700)
-        process = subprocess.Popen([str(program)], env=display.environment(XDG_RUNTIME_DIR=runtime))
-        try:
-            seen = display.wait_for_window(process, WINDOW_WAIT_SECONDS)
-            if seen is None:
-                raise Failure(f"{program} showed no window within {WINDOW_WAIT_SECONDS} s "
-                              f"(exit status {process.poll()})")
-            window = seen[0]
-            title = display.title(window)
-            if not title.startswith("Tesselo"):
-                raise Failure(f"the first window shown is {title!r}, not the game's")
-            # WM_CLASS is "instance\0class\0"; docks match the class to StartupWMClass.
-            window_class = display.property_text(window, "WM_CLASS").split("\0")[1:2]
-            if window_class != [desktop_entry_values.get("StartupWMClass")]:
-                raise Failure(f"the window's class is {window_class}, the desktop entry's "
-                              f"StartupWMClass {desktop_entry_values.get('StartupWMClass')!r}")
-            # The icon follows the window's first appearance: the program hands
-            # it over once its event loop runs.
-            deadline = time.monotonic() + WINDOW_WAIT_SECONDS
-            sizes = icon_sizes(display.name, window)
-            while not sizes and time.monotonic() < deadline and process.poll() is None:
-                time.sleep(0.05)
-                sizes = icon_sizes(display.name, window)
-            if sorted(sizes) != sorted(WINDOW_ICON_SIZES):
-                raise Failure(f"the window's icon comes in sizes {sorted(sizes)}, "
-                              f"not {WINDOW_ICON_SIZES}")
-            display.close(window)
-            status = xsession.stop(process, EXIT_WAIT_SECONDS)
-        finally:
-            xsession.stop(process, 0)
-    if status != 0:
-        raise Failure(f"{program} ended with status {status} after its window was closed")
-
-
 def relation(deb_file, field):
     return run(["dpkg-deb", "-f", str(deb_file), field], check=True).stdout.strip()
 
@@ -337,7 +287,7 @@ def contents(deb, desktop_id):
     for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6printsupport6"):
         if needed not in depends:
             raise Failure(f"the package does not depend on {needed}: Depends: {depends}")
-    for wanted in ("fonts-liberation", "fonts-dejavu-core", "qt6-wayland", "qt6-translations-l10n"):
+    for wanted in ("fonts-liberation", "fonts-dejavu-core", "fonts-noto-cjk", "qt6-wayland", "qt6-translations-l10n"):
         if wanted not in depends + recommends:
             raise Failure(f"the package neither depends on nor recommends {wanted}")
     unmet = [d.strip() for d in depends.split(",") if not any(map(satisfied, d.split("|")))]
@@ -385,15 +335,18 @@ def hardening(deb):
                 raise Failure(f"hardening-check {' '.join(options)} {binary}:\n{result.stdout}{result.stderr}")
 
 
-def starts(deb, desktop_id):
+def starts(deb, desktop_id, startup_x11):
     with tempfile.TemporaryDirectory() as work:
         root = unpacked(package(deb), Path(work))
         entry = desktop_entry(root / f"usr/share/applications/{desktop_id}.desktop")
-        check_shows_window(root / PROGRAM, entry)
+        result = subprocess.run([str(startup_x11), str(root / PROGRAM), str(Path(work) / "screenshot.png"),
+                                 entry.get("StartupWMClass", "")])
+        if result.returncode != 0:
+            raise Failure(f"startup_x11 failed on the packaged program (exit code {result.returncode})")
 
 
-# The German texts the catalogue gives the desktop entry and the metainfo.
-GERMAN_CATALOGUE = Path(__file__).resolve().parent.parent / "translations/tesselo_de.ts"
+# The catalogues, whose StoreListing texts the desktop entry and the metainfo carry.
+CATALOGUES = Path(__file__).resolve().parent.parent / "translations"
 STORE_CONTEXT = "StoreListing"
 # Debian's own Python, which has GLib's introspection bindings.
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -419,61 +372,69 @@ def catalogue_texts(path, context):
     return texts
 
 
-def german(build, desktop_id):
-    texts = catalogue_texts(GERMAN_CATALOGUE, STORE_CONTEXT)
+def locale_of(language):
+    """The locale a desktop in language runs under: pt_BR as it is, de as de_DE."""
+    return language if "_" in language else f"{language}_{language.upper()}"
+
+
+def speaks(build, desktop_id, languages):
     english = {"name": "Tesselo", "generic": "Letter Tile Game",
                "summary": "Build a block of interlocking words from random letter tiles"}
-    wanted = {key: texts.get(text) for key, text in english.items()}
-    if None in wanted.values() or wanted["summary"] == english["summary"]:
-        raise Failure(f"{GERMAN_CATALOGUE} lacks the German name or summary: {wanted}")
     with tempfile.TemporaryDirectory() as work:
         root = Path(work) / "root"
         env = dict(os.environ, DESTDIR=str(root))
         result = run(["cmake", "--install", str(build), "--prefix", "/usr"], env=env)
         if result.returncode != 0:
             raise Failure(f"cmake --install failed:\n{result.stdout}{result.stderr}")
-        # The German locale, made in the folder: a machine need not have it.
+        # The locales, made in the folder: a machine need not have them.
         locales = Path(work) / "locales"
         locales.mkdir()
-        result = run(["localedef", "-i", "de_DE", "-f", "UTF-8", str(locales / "de_DE.UTF-8")])
-        if result.returncode != 0:
-            raise Failure(f"localedef cannot make de_DE.UTF-8 (package locales):\n{result.stderr}")
-        env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANGUAGE"))}
-        env.update(LANG="de_DE.UTF-8", LOCPATH=str(locales))
-        # GLib takes an entry only when its program is on the PATH.
-        env["PATH"] = os.pathsep.join([str(root / "usr/bin"), str(root / "usr/games"), env.get("PATH", "")])
+        for language in languages.split():
+            catalogue = CATALOGUES / f"tesselo_{language}.ts"
+            texts = catalogue_texts(catalogue, STORE_CONTEXT)
+            wanted = {key: texts.get(text) for key, text in english.items()}
+            if None in wanted.values() or wanted["summary"] == english["summary"]:
+                raise Failure(f"{catalogue} lacks the name or summary: {wanted}")
+            speaks_language(root, locales, Path(work) / f"cache-{language}", locale_of(language), desktop_id, wanted)
 
-        desktop = root / f"usr/share/applications/{desktop_id}.desktop"
-        result = run([SYSTEM_PYTHON, "-c", READ_DESKTOP_ENTRY, str(desktop)], env=env)
-        if result.returncode != 0:
-            raise Failure(f"GLib cannot read {desktop.name}:\n{result.stderr}")
-        name, generic, comment, _ = result.stdout.split("\n", 3)
-        if (name, generic, comment) != (wanted["name"], wanted["generic"], wanted["summary"]):
-            raise Failure(f"on a German desktop GLib reads the desktop entry as {result.stdout!r}, "
-                          f"not {wanted}")
 
-        # appstreamcli reads the system's metainfo folder: here, in a mount
-        # namespace of its own, the one just installed, with a cache of its own.
-        script = ('mount --bind "$1" /usr/share/metainfo && '
-                  'exec appstreamcli get --details --no-cache --cachepath "$2" "$3"')
-        cache = Path(work) / "cache"
-        cache.mkdir()
-        result = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
-                      str(root / "usr/share/metainfo"), str(cache), desktop_id], env=env)
-        if result.returncode != 0:
-            raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
-        # Its labels are German too ("Zusammenfassung: ..."); the values are compared.
-        values = [line.partition(": ")[2] for line in result.stdout.splitlines()]
-        for key in ("name", "summary"):
-            if wanted[key] not in values:
-                raise Failure(f"on a German desktop appstreamcli does not give the {key} "
-                              f"{wanted[key]!r}:\n{result.stdout}")
+def speaks_language(root, locales, cache, locale, desktop_id, wanted):
+    result = run(["localedef", "-i", locale, "-f", "UTF-8", str(locales / f"{locale}.UTF-8")])
+    if result.returncode != 0:
+        raise Failure(f"localedef cannot make {locale}.UTF-8 (package locales):\n{result.stderr}")
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANGUAGE"))}
+    env.update(LANG=f"{locale}.UTF-8", LOCPATH=str(locales))
+    # GLib takes an entry only when its program is on the PATH.
+    env["PATH"] = os.pathsep.join([str(root / "usr/bin"), str(root / "usr/games"), env.get("PATH", "")])
+
+    desktop = root / f"usr/share/applications/{desktop_id}.desktop"
+    result = run([SYSTEM_PYTHON, "-c", READ_DESKTOP_ENTRY, str(desktop)], env=env)
+    if result.returncode != 0:
+        raise Failure(f"GLib cannot read {desktop.name}:\n{result.stderr}")
+    name, generic, comment, _ = result.stdout.split("\n", 3)
+    if (name, generic, comment) != (wanted["name"], wanted["generic"], wanted["summary"]):
+        raise Failure(f"under {locale} GLib reads the desktop entry as {result.stdout!r}, not {wanted}")
+
+    # appstreamcli reads the system's metainfo folder: here, in a mount
+    # namespace of its own, the one just installed, with a cache of its own.
+    script = ('mount --bind "$1" /usr/share/metainfo && '
+              'exec appstreamcli get --details --no-cache --cachepath "$2" "$3"')
+    cache.mkdir()
+    result = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
+                  str(root / "usr/share/metainfo"), str(cache), desktop_id], env=env)
+    if result.returncode != 0:
+        raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
+    # Its labels are in the language too ("Zusammenfassung: ..."); the values are compared.
+    values = [line.partition(": ")[2] for line in result.stdout.splitlines()]
+    for key in ("name", "summary"):
+        if wanted[key] not in values:
+            raise Failure(f"under {locale} appstreamcli does not give the {key} {wanted[key]!r}:\n{result.stdout}")
 
 
 def main():
     commands = {"desktop": (desktop, 1), "metainfo": (metainfo, 1), "manpage": (manpage, 1), "reuse": (reuse, 1), "changelog": (changelog, 2),
                 "build": (build, 2), "lintian": (lintian, 1), "contents": (contents, 2),
-                "hardening": (hardening, 1), "starts": (starts, 2), "german": (german, 2)}
+                "hardening": (hardening, 1), "starts": (starts, 3), "speaks": (speaks, 3)}
     if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) != 2 + commands[sys.argv[1]][1]:
         sys.exit(__doc__)
     command = commands[sys.argv[1]][0]
@@ -482,8 +443,10 @@ def main():
         print(f"SKIP: not installed: {', '.join(missing)}")
         return SKIP
     arguments = [Path(a) for a in sys.argv[2:]]
-    if command in (contents, starts, german, changelog):
+    if command in (contents, starts, speaks, changelog):
         arguments[1] = sys.argv[3]
+    if command is speaks:
+        arguments[2] = sys.argv[4]
     try:
         command(*arguments)
     except Failure as failure:

@@ -12,6 +12,8 @@ TESSELO_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
+    # the Han characters of the Chinese texts
+    fonts-noto-cjk
     # translations: Qt's Linguist tools for CMake (lupdate, lrelease) and
     # Qt's own catalogues, which the program loads for the player's language
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
@@ -26,7 +28,7 @@ TESSELO_TEST_PACKAGES=(
     # the Debian package: its build, lintian, hardening-check (devscripts),
     # the manual page and licence checks, and the desktop metadata validators
     desktop-file-utils appstream dpkg-dev file git
-    # GLib's reader of desktop entries and the German locale's sources, for
+    # GLib's reader of desktop entries and the locales' sources, for
     # the translations of the desktop entry and the metainfo
     python3-gi locales
     build-essential debhelper lintian devscripts mandoc reuse

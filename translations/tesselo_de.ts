@@ -92,16 +92,16 @@
     <message>
         <source>Build a block of interlocking words from random letter tiles</source>
         <extracomment>One line that sums the game up, in menus and software centres.</extracomment>
-        <translation>Einen Block ineinandergreifender Wörter aus zufälligen Buchstabensteinen bilden</translation>
+        <translation>Einen Block sich kreuzender Wörter aus zufälligen Buchstabensteinen bilden</translation>
     </message>
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
         <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
-        <translation>Wörter;Buchstaben;Steine;Kreuzworträtsel;Brettspiel;</translation>
+        <translation>Wörter;Buchstaben;Steine;Kreuzworträtsel;Brettspiel;Wortspiel;</translation>
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
-        <translation>Tesselo ist ein Brettspiel mit Buchstabensteinen für eine Person. Ziehen Sie Steine zufällig aus einem Beutel mit 98 Buchstaben auf Ihr Bänkchen, tragen Sie sie einzeln mit Ihrer Hand auf ein Spielbrett von 16 mal 16 Feldern und bilden Sie einen Block ineinandergreifender Wörter.</translation>
+        <translation>Tesselo ist ein Brettspiel mit Buchstabensteinen für eine Person. Ziehen Sie Steine zufällig aus einem Beutel mit 98 Buchstaben auf Ihr Bänkchen, tragen Sie sie einzeln mit Ihrer Hand auf ein Spielbrett von 16 mal 16 Feldern und bilden Sie einen Block sich kreuzender Wörter.</translation>
     </message>
     <message>
         <source>There is no dictionary: you judge your own words. Every pair of tiles that touch across an edge scores two points. Move the whole block of words around the board, save a game and open it again, print the board and choose the font of the tiles.</source>
@@ -114,7 +114,7 @@
     <message>
         <source>A game in progress: interlocking words on the board, a full rack and the score</source>
         <extracomment>The caption of the screenshot of a game in progress.</extracomment>
-        <translation>Ein laufendes Spiel: ineinandergreifende Wörter auf dem Spielbrett, ein volles Bänkchen und der Stand</translation>
+        <translation>Ein laufendes Spiel: sich kreuzende Wörter auf dem Spielbrett, ein volles Bänkchen und der Punktestand</translation>
     </message>
     <message>
         <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
@@ -162,330 +162,6 @@
         <translation>Alle Wörter nach rechts verschoben.</translation>
     </message>
     <message>
-        <source>a</source>
-        <comment>the name of the letter a in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <comment>the name of the letter b in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <comment>the name of the letter c in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <comment>the name of the letter d in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>e</source>
-        <comment>the name of the letter e in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>e</translation>
-    </message>
-    <message>
-        <source>f</source>
-        <comment>the name of the letter f in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>f</translation>
-    </message>
-    <message>
-        <source>g</source>
-        <comment>the name of the letter g in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>g</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <comment>the name of the letter h in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>i</source>
-        <comment>the name of the letter i in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>i</translation>
-    </message>
-    <message>
-        <source>j</source>
-        <comment>the name of the letter j in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>j</translation>
-    </message>
-    <message>
-        <source>k</source>
-        <comment>the name of the letter k in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>k</translation>
-    </message>
-    <message>
-        <source>l</source>
-        <comment>the name of the letter l in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>l</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>the name of the letter m in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>n</source>
-        <comment>the name of the letter n in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>n</translation>
-    </message>
-    <message>
-        <source>o</source>
-        <comment>the name of the letter o in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <comment>the name of the letter p in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>p</translation>
-    </message>
-    <message>
-        <source>q</source>
-        <comment>the name of the letter q in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>q</translation>
-    </message>
-    <message>
-        <source>r</source>
-        <comment>the name of the letter r in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>r</translation>
-    </message>
-    <message>
-        <source>s</source>
-        <comment>the name of the letter s in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <comment>the name of the letter t in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>t</translation>
-    </message>
-    <message>
-        <source>u</source>
-        <comment>the name of the letter u in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>u</translation>
-    </message>
-    <message>
-        <source>v</source>
-        <comment>the name of the letter v in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>v</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <comment>the name of the letter w in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>w</translation>
-    </message>
-    <message>
-        <source>x</source>
-        <comment>the name of the letter x in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>x</translation>
-    </message>
-    <message>
-        <source>y</source>
-        <comment>the name of the letter y in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>y</translation>
-    </message>
-    <message>
-        <source>z</source>
-        <comment>the name of the letter z in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>z</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter a</comment>
-        <extracomment>%1: the items before, %2: the name of the letter a.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter b</comment>
-        <extracomment>%1: the items before, %2: the name of the letter b.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter c</comment>
-        <extracomment>%1: the items before, %2: the name of the letter c.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter d</comment>
-        <extracomment>%1: the items before, %2: the name of the letter d.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter e</comment>
-        <extracomment>%1: the items before, %2: the name of the letter e.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter f</comment>
-        <extracomment>%1: the items before, %2: the name of the letter f.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter g</comment>
-        <extracomment>%1: the items before, %2: the name of the letter g.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter h</comment>
-        <extracomment>%1: the items before, %2: the name of the letter h.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter i</comment>
-        <extracomment>%1: the items before, %2: the name of the letter i.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter j</comment>
-        <extracomment>%1: the items before, %2: the name of the letter j.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter k</comment>
-        <extracomment>%1: the items before, %2: the name of the letter k.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter l</comment>
-        <extracomment>%1: the items before, %2: the name of the letter l.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter m</comment>
-        <extracomment>%1: the items before, %2: the name of the letter m.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter n</comment>
-        <extracomment>%1: the items before, %2: the name of the letter n.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter o</comment>
-        <extracomment>%1: the items before, %2: the name of the letter o.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter p</comment>
-        <extracomment>%1: the items before, %2: the name of the letter p.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter q</comment>
-        <extracomment>%1: the items before, %2: the name of the letter q.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter r</comment>
-        <extracomment>%1: the items before, %2: the name of the letter r.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter s</comment>
-        <extracomment>%1: the items before, %2: the name of the letter s.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter t</comment>
-        <extracomment>%1: the items before, %2: the name of the letter t.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter u</comment>
-        <extracomment>%1: the items before, %2: the name of the letter u.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter v</comment>
-        <extracomment>%1: the items before, %2: the name of the letter v.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter w</comment>
-        <extracomment>%1: the items before, %2: the name of the letter w.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter x</comment>
-        <extracomment>%1: the items before, %2: the name of the letter x.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter y</comment>
-        <extracomment>%1: the items before, %2: the name of the letter y.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter z</comment>
-        <extracomment>%1: the items before, %2: the name of the letter z.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the star</comment>
-        <extracomment>%1: the items before, %2: the star tile&apos;s name.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, any other tile</comment>
-        <extracomment>%1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>a spoken list and its next item</comment>
         <extracomment>A spoken list (%1) and its next item (%2), before its last.</extracomment>
@@ -504,7 +180,7 @@
         <source>Score: %1.</source>
         <comment>spoken</comment>
         <extracomment>A sentence of its own: after &quot;Drew …&quot; and &quot;No tiles drawn.&quot; (then &quot;Tiles left: …&quot; comes before it), after &quot;Game opened.&quot; and alone before &quot;Tiles left: …&quot;. %1: the score.</extracomment>
-        <translation>Stand: %1.</translation>
+        <translation>Punktestand: %1.</translation>
     </message>
     <message>
         <source>On the board, column %1, row %2, put down %3.</source>
@@ -541,6 +217,30 @@
         <source>Game opened.</source>
         <extracomment>The first sentence after a saved game is opened; &quot;Score: …&quot; and &quot;Tiles left: …&quot; follow.</extracomment>
         <translation>Spiel geöffnet.</translation>
+    </message>
+    <message>
+        <source>a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z</source>
+        <comment>the names of the letters a to z in a spoken sentence, separated by |</comment>
+        <extracomment>The 26 names of the letters a to z, in this order, separated by |. A spoken sentence says a tile by its name from here (&quot;Picked up b.&quot;, &quot;Drew a, b, and c.&quot;). Write each as the letter itself where your language&apos;s espeak-ng voice says that letter as a letter, and its name written out where the voice would read the bare letter as a word (French &quot;i grec&quot;, Spanish &quot;i griega&quot;). Exactly 26 names, none empty, or the program says the bare letters.</extracomment>
+        <translation>a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item</comment>
+        <extracomment>Joins a spoken list&apos;s last item: %1 the items before (already joined by &quot;%1, %2&quot;), %2 the last tile&apos;s name (a letter&apos;s name or the star). &quot;Drew a, b, and c.&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, when the last item is one of the tiles that take the other join</comment>
+        <extracomment>The same join, used instead when the last tile is one of those listed in the message &quot;-&quot; (the tiles that take the other join): Spanish &quot;%1 e %2&quot; before the sound i. %1 the items before, %2 the last tile&apos;s name. Where your language has one join only, copy the usual one.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>the tiles whose names take the other join as a list&apos;s last item: letters a to z, or * for the star, separated by |; - for none</comment>
+        <extracomment>The tiles that take the other join as a list&apos;s last item: letters a to z (lower case), or * for the star, separated by |, for example Spanish &quot;i|y&quot;. Write - where your language has one join only. Anything else is ignored.</extracomment>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -591,7 +291,7 @@
     </message>
     <message>
         <source>Maroon</source>
-        <translation>Kastanienbraun</translation>
+        <translation>Weinrot</translation>
     </message>
     <message>
         <source>Green</source>
@@ -666,15 +366,15 @@
     </message>
     <message>
         <source>Build a block of interlocking words on the board from letter tiles drawn at random. There is no dictionary: you judge your own words.</source>
-        <translation>Bilden Sie auf dem Spielbrett einen Block ineinandergreifender Wörter aus zufällig gezogenen Buchstabensteinen. Es gibt kein Wörterbuch: Sie beurteilen Ihre Wörter selbst.</translation>
+        <translation>Bilden Sie auf dem Spielbrett einen Block sich kreuzender Wörter aus zufällig gezogenen Buchstabensteinen. Es gibt kein Wörterbuch: Sie beurteilen Ihre Wörter selbst.</translation>
     </message>
     <message>
         <source>The score</source>
-        <translation>Der Stand</translation>
+        <translation>Der Punktestand</translation>
     </message>
     <message>
         <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Jedes Paar Steine, die sich an einer Kante berühren, zählt zwei Punkte, welche Buchstaben sie auch tragen; Steine, die sich nur an einer Ecke berühren, zählen nichts. Beim Verschieben von Steinen wird der Stand nicht neu gezählt: Ziehen zählt ihn neu, ebenso ein Klick auf den Stand oder Strg+R.</translation>
+        <translation>Jedes Paar Steine, die sich an einer Kante berühren, zählt zwei Punkte, welche Buchstaben sie auch tragen; Steine, die sich nur an einer Ecke berühren, zählen nichts. Beim Verschieben von Steinen wird der Punktestand nicht neu gezählt: Ziehen zählt ihn neu, ebenso ein Klick auf den Punktestand oder Strg+R.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
@@ -722,7 +422,7 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score.</source>
-        <translation>Strg+R zählt den Stand neu.</translation>
+        <translation>Strg+R zählt den Punktestand neu.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
@@ -742,11 +442,11 @@
     </message>
     <message>
         <source>Saving, opening and printing</source>
-        <translation>Speichern, öffnen und drucken</translation>
+        <translation>Speichern, Öffnen und Drucken</translation>
     </message>
     <message>
         <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Datei &gt; Speichern unter legt das Spiel in einer Datei ab; Datei &gt; Gespeichertes Spiel öffnen (Strg+O) holt es zurück und zählt den Stand neu. Der Stein in der Hand wird nicht gespeichert. Datei &gt; Drucken (Strg+P) druckt ein Bild des Fensters, und Bearbeiten &gt; Schriftart wählt die Schriftart der Steine für diesen Lauf. Sonst wird nichts behalten: Der nächste Start beginnt mit einem leeren Spielbrett.</translation>
+        <translation>Datei &gt; Speichern unter legt das Spiel in einer Datei ab; Datei &gt; Gespeichertes Spiel öffnen (Strg+O) holt es zurück und zählt den Punktestand neu. Der Stein in der Hand wird nicht gespeichert. Datei &gt; Drucken (Strg+P) druckt ein Bild des Fensters, und Bearbeiten &gt; Schriftart wählt die Schriftart der Steine für diesen Lauf. Sonst wird nichts behalten: Der nächste Start beginnt mit einem leeren Spielbrett.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -754,14 +454,14 @@
     </message>
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
-        <translation>Spielbrett und Bänkchen sind Tabellen. Jedes Feld wird als sein Buchstabe, „%1“ oder „%2“ gelesen, mit Spalte und Zeile ab 1 gezählt; die Hand wird mit ihrem Stein gelesen, als „%3“, solange sie leer ist. Nach jedem Zug sagt das Spiel, was geschehen ist: den aufgenommenen Stein, wo ein Stein abgelegt wurde, in welche Richtung die Wörter verschoben wurden, die gezogenen Buchstaben mit den übrigen Steinen und den Stand.</translation>
+        <translation>Spielbrett und Bänkchen sind Tabellen. Jedes Feld wird als sein Buchstabe, „%1“ oder „%2“ gelesen, mit Spalte und Zeile ab 1 gezählt; die Hand wird mit ihrem Stein gelesen, als „%3“, solange sie leer ist. Nach jedem Zug sagt das Spiel, was geschehen ist: den aufgenommenen Stein, wo ein Stein abgelegt wurde, in welche Richtung die Wörter verschoben wurden, die gezogenen Buchstaben mit den übrigen Steinen und den Punktestand.</translation>
     </message>
 </context>
 <context>
     <name>TLogoAppForm</name>
     <message>
         <source>Playing board. Right click to place a letter from the temporary storage</source>
-        <translation>Spielbrett. Ein Rechtsklick legt den Buchstaben aus der Hand hier ab</translation>
+        <translation>Spielbrett. Ein Rechtsklick legt den Stein aus der Hand hier ab</translation>
     </message>
     <message>
         <source>Board</source>
@@ -769,7 +469,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Ihre Steine. Ein Linksklick nimmt einen Buchstaben in die Hand</translation>
+        <translation>Ihre Steine. Ein Linksklick nimmt einen Stein in die Hand auf</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -777,7 +477,7 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Hand: hält einen Buchstaben</translation>
+        <translation>Hand: hält einen Stein</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>
@@ -785,7 +485,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Klicken, um den Stand neu zu berechnen</translation>
+        <translation>Klicken, um den Punktestand neu zu berechnen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -793,7 +493,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Neue Steine zufällig ziehen und den Stand neu berechnen</translation>
+        <translation>Neue Steine zufällig ziehen und den Punktestand neu berechnen</translation>
     </message>
     <message>
         <source>Get Tiles</source>
@@ -929,15 +629,15 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
-        <translation>Strg+R zählt den Stand neu und nennt ihn mit den übrigen Steinen.</translation>
+        <translation>Strg+R zählt den Punktestand neu und nennt ihn mit den übrigen Steinen.</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
-        <translation>Die Leertaste zieht Steine auf die leeren Plätze des Bänkchens und zählt den Stand neu.</translation>
+        <translation>Die Leertaste zieht Steine auf die leeren Plätze des Bänkchens und zählt den Punktestand neu.</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
-        <translation>Strg+R nennt den Stand und die übrigen Steine.</translation>
+        <translation>Strg+R nennt den Punktestand und die übrigen Steine.</translation>
     </message>
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
@@ -945,7 +645,7 @@
     </message>
     <message>
         <source>A letter-tile game. Tab goes through the board, New Game, the hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
-        <translation>Ein Buchstabenspiel. Die Tabulatortaste geht durch Spielbrett, Neues Spiel, die Hand, das Bänkchen und Ziehen. Auf dem Spielbrett oder dem Bänkchen: Pfeiltasten bewegen, Leertaste nimmt auf, Eingabetaste legt ab. Strg+Pfeiltasten verschieben alle Wörter. Strg+N: neues Spiel. Strg+R: Stand und übrige Steine.</translation>
+        <translation>Ein Buchstabenspiel. Die Tabulatortaste geht durch Spielbrett, Neues Spiel, die Hand, das Bänkchen und Ziehen. Auf dem Spielbrett oder dem Bänkchen: Pfeiltasten bewegen, Leertaste nimmt auf, Eingabetaste legt ab. Strg+Pfeiltasten verschieben alle Wörter. Strg+N: neues Spiel. Strg+R: Punktestand und übrige Steine.</translation>
     </message>
     <message>
         <source>New Game</source>

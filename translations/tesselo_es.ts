@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirmar</translation>
+        <translation>Confirmación</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
     <message>
         <source>The game could not be opened from %1: %2</source>
         <extracomment>%1: the file&apos;s path; %2: why, a sentence of its own: the system&apos;s reason or one of &quot;the file could not be opened&quot; and &quot;the file could not be read&quot;.</extracomment>
-        <translation>No se pudo abrir la partida de %1: %2</translation>
+        <translation>No se pudo abrir la partida desde %1: %2</translation>
     </message>
     <message>
         <source>The game was not saved to %1: %2</source>
@@ -97,7 +97,7 @@
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
         <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
-        <translation>palabras;letras;fichas;crucigrama;juego de tablero;</translation>
+        <translation>palabras;letras;fichas;crucigrama;juego de mesa;juego de tablero;</translation>
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Play with the mouse or entirely with the keyboard. Screen readers such as Orca read the board, the rack and every play. How to Play (F1) explains the rules and every key.</source>
-        <translation>Juegue con el ratón o solo con el teclado. Los lectores de pantalla como Orca leen el tablero, el atril y cada jugada. Cómo jugar (F1) explica las reglas y todas las teclas.</translation>
+        <translation>Juegue con el ratón o por completo con el teclado. Los lectores de pantalla como Orca leen el tablero, el atril y cada jugada. Cómo jugar (F1) explica las reglas y todas las teclas.</translation>
     </message>
     <message>
         <source>A game in progress: interlocking words on the board, a full rack and the score</source>
@@ -119,7 +119,7 @@
     <message>
         <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Cómo jugar (F1) explica las reglas y todas las teclas en una ventana propia del juego. El juego se puede jugar solo con el teclado y con un lector de pantalla, habla inglés, alemán, francés y español, guarda, abre e imprime partidas, y viene como paquete de Debian con una página de manual.</translation>
+        <translation>Cómo jugar (F1) explica las reglas y todas las teclas en una ventana propia del juego. El juego se puede jugar por completo con el teclado y con un lector de pantalla, habla inglés, alemán, francés y español, guarda, abre e imprime partidas, y viene como paquete de Debian con una página de manual.</translation>
     </message>
 </context>
 <context>
@@ -160,330 +160,6 @@
     <message>
         <source>Moved all the words right.</source>
         <translation>Todas las palabras movidas hacia la derecha.</translation>
-    </message>
-    <message>
-        <source>a</source>
-        <comment>the name of the letter a in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <comment>the name of the letter b in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <comment>the name of the letter c in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <comment>the name of the letter d in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>e</source>
-        <comment>the name of the letter e in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>e</translation>
-    </message>
-    <message>
-        <source>f</source>
-        <comment>the name of the letter f in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>f</translation>
-    </message>
-    <message>
-        <source>g</source>
-        <comment>the name of the letter g in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>g</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <comment>the name of the letter h in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>i</source>
-        <comment>the name of the letter i in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>i</translation>
-    </message>
-    <message>
-        <source>j</source>
-        <comment>the name of the letter j in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>j</translation>
-    </message>
-    <message>
-        <source>k</source>
-        <comment>the name of the letter k in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>k</translation>
-    </message>
-    <message>
-        <source>l</source>
-        <comment>the name of the letter l in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>l</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>the name of the letter m in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>n</source>
-        <comment>the name of the letter n in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>n</translation>
-    </message>
-    <message>
-        <source>o</source>
-        <comment>the name of the letter o in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <comment>the name of the letter p in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>p</translation>
-    </message>
-    <message>
-        <source>q</source>
-        <comment>the name of the letter q in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>q</translation>
-    </message>
-    <message>
-        <source>r</source>
-        <comment>the name of the letter r in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>r</translation>
-    </message>
-    <message>
-        <source>s</source>
-        <comment>the name of the letter s in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <comment>the name of the letter t in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>t</translation>
-    </message>
-    <message>
-        <source>u</source>
-        <comment>the name of the letter u in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>u</translation>
-    </message>
-    <message>
-        <source>v</source>
-        <comment>the name of the letter v in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>v</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <comment>the name of the letter w in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>w</translation>
-    </message>
-    <message>
-        <source>x</source>
-        <comment>the name of the letter x in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>x</translation>
-    </message>
-    <message>
-        <source>y</source>
-        <comment>the name of the letter y in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>i griega</translation>
-    </message>
-    <message>
-        <source>z</source>
-        <comment>the name of the letter z in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>z</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter a</comment>
-        <extracomment>%1: the items before, %2: the name of the letter a.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter b</comment>
-        <extracomment>%1: the items before, %2: the name of the letter b.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter c</comment>
-        <extracomment>%1: the items before, %2: the name of the letter c.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter d</comment>
-        <extracomment>%1: the items before, %2: the name of the letter d.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter e</comment>
-        <extracomment>%1: the items before, %2: the name of the letter e.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter f</comment>
-        <extracomment>%1: the items before, %2: the name of the letter f.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter g</comment>
-        <extracomment>%1: the items before, %2: the name of the letter g.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter h</comment>
-        <extracomment>%1: the items before, %2: the name of the letter h.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter i</comment>
-        <extracomment>%1: the items before, %2: the name of the letter i.</extracomment>
-        <translation>%1 e %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter j</comment>
-        <extracomment>%1: the items before, %2: the name of the letter j.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter k</comment>
-        <extracomment>%1: the items before, %2: the name of the letter k.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter l</comment>
-        <extracomment>%1: the items before, %2: the name of the letter l.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter m</comment>
-        <extracomment>%1: the items before, %2: the name of the letter m.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter n</comment>
-        <extracomment>%1: the items before, %2: the name of the letter n.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter o</comment>
-        <extracomment>%1: the items before, %2: the name of the letter o.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter p</comment>
-        <extracomment>%1: the items before, %2: the name of the letter p.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter q</comment>
-        <extracomment>%1: the items before, %2: the name of the letter q.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter r</comment>
-        <extracomment>%1: the items before, %2: the name of the letter r.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter s</comment>
-        <extracomment>%1: the items before, %2: the name of the letter s.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter t</comment>
-        <extracomment>%1: the items before, %2: the name of the letter t.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter u</comment>
-        <extracomment>%1: the items before, %2: the name of the letter u.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter v</comment>
-        <extracomment>%1: the items before, %2: the name of the letter v.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter w</comment>
-        <extracomment>%1: the items before, %2: the name of the letter w.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter x</comment>
-        <extracomment>%1: the items before, %2: the name of the letter x.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter y</comment>
-        <extracomment>%1: the items before, %2: the name of the letter y.</extracomment>
-        <translation>%1 e %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter z</comment>
-        <extracomment>%1: the items before, %2: the name of the letter z.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the star</comment>
-        <extracomment>%1: the items before, %2: the star tile&apos;s name.</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, any other tile</comment>
-        <extracomment>%1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).</extracomment>
-        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -541,6 +217,30 @@
         <source>Game opened.</source>
         <extracomment>The first sentence after a saved game is opened; &quot;Score: …&quot; and &quot;Tiles left: …&quot; follow.</extracomment>
         <translation>Partida abierta.</translation>
+    </message>
+    <message>
+        <source>a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z</source>
+        <comment>the names of the letters a to z in a spoken sentence, separated by |</comment>
+        <extracomment>The 26 names of the letters a to z, in this order, separated by |. A spoken sentence says a tile by its name from here (&quot;Picked up b.&quot;, &quot;Drew a, b, and c.&quot;). Write each as the letter itself where your language&apos;s espeak-ng voice says that letter as a letter, and its name written out where the voice would read the bare letter as a word (French &quot;i grec&quot;, Spanish &quot;i griega&quot;). Exactly 26 names, none empty, or the program says the bare letters.</extracomment>
+        <translation>a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|i griega|z</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item</comment>
+        <extracomment>Joins a spoken list&apos;s last item: %1 the items before (already joined by &quot;%1, %2&quot;), %2 the last tile&apos;s name (a letter&apos;s name or the star). &quot;Drew a, b, and c.&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, when the last item is one of the tiles that take the other join</comment>
+        <extracomment>The same join, used instead when the last tile is one of those listed in the message &quot;-&quot; (the tiles that take the other join): Spanish &quot;%1 e %2&quot; before the sound i. %1 the items before, %2 the last tile&apos;s name. Where your language has one join only, copy the usual one.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>the tiles whose names take the other join as a list&apos;s last item: letters a to z, or * for the star, separated by |; - for none</comment>
+        <extracomment>The tiles that take the other join as a list&apos;s last item: letters a to z (lower case), or * for the star, separated by |, for example Spanish &quot;i|y&quot;. Write - where your language has one join only. Anything else is ignored.</extracomment>
+        <translation>i|y</translation>
     </message>
 </context>
 <context>
@@ -643,7 +343,7 @@
     </message>
     <message>
         <source>Aqua</source>
-        <translation>Aguamarina</translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>White</source>
@@ -761,7 +461,7 @@
     <name>TLogoAppForm</name>
     <message>
         <source>Playing board. Right click to place a letter from the temporary storage</source>
-        <translation>Tablero. Clic derecho para colocar aquí la letra de la mano</translation>
+        <translation>Tablero. Clic derecho para colocar aquí la ficha en la mano</translation>
     </message>
     <message>
         <source>Board</source>
@@ -769,7 +469,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Sus fichas. Clic izquierdo para tomar una letra en la mano</translation>
+        <translation>Sus fichas. Clic izquierdo para tomar una ficha en la mano</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -777,7 +477,7 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Mano: guarda una letra</translation>
+        <translation>Mano: guarda una ficha</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>
@@ -785,7 +485,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Pulse para recalcular los puntos</translation>
+        <translation>Pulse para recontar los puntos</translation>
     </message>
     <message>
         <source>Score</source>
@@ -793,7 +493,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Robar más fichas al azar y recalcular los puntos</translation>
+        <translation>Robar más fichas al azar y recontar los puntos</translation>
     </message>
     <message>
         <source>Get Tiles</source>
@@ -805,7 +505,7 @@
     </message>
     <message>
         <source>Tiles Left</source>
-        <translation>Sin jugar</translation>
+        <translation>sin jugar</translation>
     </message>
     <message>
         <source>Clear the board and start a new game</source>
@@ -929,11 +629,11 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
-        <translation>Ctrl+R vuelve a contar los puntos y los dice con las fichas sin jugar.</translation>
+        <translation>Ctrl+R recuenta los puntos y los dice con las fichas sin jugar.</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
-        <translation>Espacio roba fichas para los huecos vacíos del atril y vuelve a contar los puntos.</translation>
+        <translation>Espacio roba fichas para los huecos vacíos del atril y recuenta los puntos.</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>

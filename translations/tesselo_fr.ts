@@ -41,7 +41,7 @@
     <message>
         <source>The game could not be opened from %1: %2</source>
         <extracomment>%1: the file&apos;s path; %2: why, a sentence of its own: the system&apos;s reason or one of &quot;the file could not be opened&quot; and &quot;the file could not be read&quot;.</extracomment>
-        <translation>La partie n’a pas pu être ouverte depuis %1&#xa0;: %2</translation>
+        <translation>La partie n’a pas pu être ouverte à partir de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The game was not saved to %1: %2</source>
@@ -97,15 +97,15 @@
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
         <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
-        <translation>mots;lettres;tuiles;mots croisés;jeu de plateau;</translation>
+        <translation>mots;lettres;jetons;mots croisés;jeu de plateau;</translation>
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
-        <translation>Tesselo est un jeu de plateau à lettres pour un joueur. Piochez au hasard des lettres dans un sac de 98 pour remplir votre chevalet, portez-les une à une avec votre main sur un plateau de 16 cases sur 16 et construisez un bloc de mots entrecroisés.</translation>
+        <translation>Tesselo est un jeu de plateau à lettres pour un joueur. Piochez au hasard des jetons dans un sac de 98 lettres pour remplir votre chevalet, portez-les un à un avec votre main sur un plateau de 16 cases sur 16 et construisez un bloc de mots entrecroisés.</translation>
     </message>
     <message>
         <source>There is no dictionary: you judge your own words. Every pair of tiles that touch across an edge scores two points. Move the whole block of words around the board, save a game and open it again, print the board and choose the font of the tiles.</source>
-        <translation>Il n’y a pas de dictionnaire&#xa0;: c’est vous qui jugez vos mots. Chaque paire de lettres qui se touchent par un côté rapporte deux points. Déplacez tout le bloc de mots sur le plateau, enregistrez une partie et rouvrez-la, imprimez le plateau et choisissez la police des lettres.</translation>
+        <translation>Il n’y a pas de dictionnaire&#xa0;: c’est vous qui jugez vos mots. Chaque paire de jetons qui se touchent par un côté rapporte deux points. Déplacez tout le bloc de mots sur le plateau, enregistrez une partie et rouvrez-la, imprimez le plateau et choisissez la police des jetons.</translation>
     </message>
     <message>
         <source>Play with the mouse or entirely with the keyboard. Screen readers such as Orca read the board, the rack and every play. How to Play (F1) explains the rules and every key.</source>
@@ -143,7 +143,7 @@
     <message>
         <source>Picked up %1.</source>
         <extracomment>%1: the tile now in the hand, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop or a comma: keep %1 there.</extracomment>
-        <translation>Lettre prise&#xa0;: %1.</translation>
+        <translation>Jeton pris&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Moved all the words up.</source>
@@ -162,330 +162,6 @@
         <translation>Tous les mots déplacés vers la droite.</translation>
     </message>
     <message>
-        <source>a</source>
-        <comment>the name of the letter a in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <comment>the name of the letter b in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <comment>the name of the letter c in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <comment>the name of the letter d in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>e</source>
-        <comment>the name of the letter e in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>e</translation>
-    </message>
-    <message>
-        <source>f</source>
-        <comment>the name of the letter f in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>f</translation>
-    </message>
-    <message>
-        <source>g</source>
-        <comment>the name of the letter g in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>g</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <comment>the name of the letter h in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>i</source>
-        <comment>the name of the letter i in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>i</translation>
-    </message>
-    <message>
-        <source>j</source>
-        <comment>the name of the letter j in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>j</translation>
-    </message>
-    <message>
-        <source>k</source>
-        <comment>the name of the letter k in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>k</translation>
-    </message>
-    <message>
-        <source>l</source>
-        <comment>the name of the letter l in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>l</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>the name of the letter m in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>n</source>
-        <comment>the name of the letter n in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>n</translation>
-    </message>
-    <message>
-        <source>o</source>
-        <comment>the name of the letter o in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>p</source>
-        <comment>the name of the letter p in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>p</translation>
-    </message>
-    <message>
-        <source>q</source>
-        <comment>the name of the letter q in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>q</translation>
-    </message>
-    <message>
-        <source>r</source>
-        <comment>the name of the letter r in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>r</translation>
-    </message>
-    <message>
-        <source>s</source>
-        <comment>the name of the letter s in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <comment>the name of the letter t in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>t</translation>
-    </message>
-    <message>
-        <source>u</source>
-        <comment>the name of the letter u in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>u</translation>
-    </message>
-    <message>
-        <source>v</source>
-        <comment>the name of the letter v in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>v</translation>
-    </message>
-    <message>
-        <source>w</source>
-        <comment>the name of the letter w in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>w</translation>
-    </message>
-    <message>
-        <source>x</source>
-        <comment>the name of the letter x in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>x</translation>
-    </message>
-    <message>
-        <source>y</source>
-        <comment>the name of the letter y in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>i grec</translation>
-    </message>
-    <message>
-        <source>z</source>
-        <comment>the name of the letter z in a spoken sentence</comment>
-        <extracomment>Written out where the voice would say the bare letter as a word (Spanish &quot;ye&quot;, French &quot;i grec&quot;).</extracomment>
-        <translation>z</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter a</comment>
-        <extracomment>%1: the items before, %2: the name of the letter a.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter b</comment>
-        <extracomment>%1: the items before, %2: the name of the letter b.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter c</comment>
-        <extracomment>%1: the items before, %2: the name of the letter c.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter d</comment>
-        <extracomment>%1: the items before, %2: the name of the letter d.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter e</comment>
-        <extracomment>%1: the items before, %2: the name of the letter e.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter f</comment>
-        <extracomment>%1: the items before, %2: the name of the letter f.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter g</comment>
-        <extracomment>%1: the items before, %2: the name of the letter g.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter h</comment>
-        <extracomment>%1: the items before, %2: the name of the letter h.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter i</comment>
-        <extracomment>%1: the items before, %2: the name of the letter i.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter j</comment>
-        <extracomment>%1: the items before, %2: the name of the letter j.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter k</comment>
-        <extracomment>%1: the items before, %2: the name of the letter k.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter l</comment>
-        <extracomment>%1: the items before, %2: the name of the letter l.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter m</comment>
-        <extracomment>%1: the items before, %2: the name of the letter m.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter n</comment>
-        <extracomment>%1: the items before, %2: the name of the letter n.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter o</comment>
-        <extracomment>%1: the items before, %2: the name of the letter o.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter p</comment>
-        <extracomment>%1: the items before, %2: the name of the letter p.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter q</comment>
-        <extracomment>%1: the items before, %2: the name of the letter q.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter r</comment>
-        <extracomment>%1: the items before, %2: the name of the letter r.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter s</comment>
-        <extracomment>%1: the items before, %2: the name of the letter s.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter t</comment>
-        <extracomment>%1: the items before, %2: the name of the letter t.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter u</comment>
-        <extracomment>%1: the items before, %2: the name of the letter u.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter v</comment>
-        <extracomment>%1: the items before, %2: the name of the letter v.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter w</comment>
-        <extracomment>%1: the items before, %2: the name of the letter w.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter x</comment>
-        <extracomment>%1: the items before, %2: the name of the letter x.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter y</comment>
-        <extracomment>%1: the items before, %2: the name of the letter y.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the letter z</comment>
-        <extracomment>%1: the items before, %2: the name of the letter z.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, the star</comment>
-        <extracomment>%1: the items before, %2: the star tile&apos;s name.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, and %2</source>
-        <comment>a spoken list and its last item, any other tile</comment>
-        <extracomment>%1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>a spoken list and its next item</comment>
         <extracomment>A spoken list (%1) and its next item (%2), before its last.</extracomment>
@@ -496,8 +172,8 @@
         <comment>spoken</comment>
         <extracomment>A sentence of its own: after &quot;Drew …&quot;, &quot;No tiles drawn.&quot; and &quot;Score: …&quot;, and after &quot;New game. Dealt …&quot;. n: how many tiles are left in the bag.</extracomment>
         <translation>
-            <numerusform>Lettres à jouer&#xa0;: %n.</numerusform>
-            <numerusform>Lettres à jouer&#xa0;: %n.</numerusform>
+            <numerusform>Jeton à jouer&#xa0;: %n.</numerusform>
+            <numerusform>Jetons à jouer&#xa0;: %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -509,38 +185,62 @@
     <message>
         <source>On the board, column %1, row %2, put down %3.</source>
         <extracomment>%1, %2: where on the board, counted from 1; %3: the tile put down, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop: keep %3 last.</extracomment>
-        <translation>Lettre posée sur le plateau, colonne %1, ligne %2&#xa0;: %3.</translation>
+        <translation>Jeton posé sur le plateau, colonne %1, ligne %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>On the rack, column %1, row %2, put down %3.</source>
         <extracomment>%1, %2: where on the rack, counted from 1; %3: the tile put back, a letter&apos;s name or the star. A voice says a lone letter as a letter before a full stop: keep %3 last.</extracomment>
-        <translation>Lettre reposée sur le chevalet, colonne %1, ligne %2&#xa0;: %3.</translation>
+        <translation>Jeton reposé sur le chevalet, colonne %1, ligne %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>No tiles drawn.</source>
         <extracomment>The first sentence when Get Tiles found no empty slot; &quot;Tiles left: …&quot; and &quot;Score: …&quot; follow.</extracomment>
-        <translation>Aucune lettre piochée.</translation>
+        <translation>Aucun jeton pioché.</translation>
     </message>
     <message numerus="yes">
         <source>Drew %1.</source>
         <extracomment>The first sentence after Get Tiles; &quot;Tiles left: …&quot; and &quot;Score: …&quot; follow. %1: the tiles drawn, a spoken list; n: how many.</extracomment>
         <translation>
-            <numerusform>Lettre piochée&#xa0;: %1.</numerusform>
-            <numerusform>Lettres piochées&#xa0;: %1.</numerusform>
+            <numerusform>Jeton pioché&#xa0;: %1.</numerusform>
+            <numerusform>Jetons piochés&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game. Dealt %1.</source>
         <extracomment>The first sentences of a new game; &quot;Tiles left: …&quot; follows. %1: the tiles dealt into the rack, a spoken list; n: how many.</extracomment>
         <translation>
-            <numerusform>Nouvelle partie. Lettre distribuée&#xa0;: %1.</numerusform>
-            <numerusform>Nouvelle partie. Lettres distribuées&#xa0;: %1.</numerusform>
+            <numerusform>Nouvelle partie. Jeton distribué&#xa0;: %1.</numerusform>
+            <numerusform>Nouvelle partie. Jetons distribués&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Game opened.</source>
         <extracomment>The first sentence after a saved game is opened; &quot;Score: …&quot; and &quot;Tiles left: …&quot; follow.</extracomment>
         <translation>Partie ouverte.</translation>
+    </message>
+    <message>
+        <source>a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z</source>
+        <comment>the names of the letters a to z in a spoken sentence, separated by |</comment>
+        <extracomment>The 26 names of the letters a to z, in this order, separated by |. A spoken sentence says a tile by its name from here (&quot;Picked up b.&quot;, &quot;Drew a, b, and c.&quot;). Write each as the letter itself where your language&apos;s espeak-ng voice says that letter as a letter, and its name written out where the voice would read the bare letter as a word (French &quot;i grec&quot;, Spanish &quot;i griega&quot;). Exactly 26 names, none empty, or the program says the bare letters.</extracomment>
+        <translation>a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|i grec|z</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item</comment>
+        <extracomment>Joins a spoken list&apos;s last item: %1 the items before (already joined by &quot;%1, %2&quot;), %2 the last tile&apos;s name (a letter&apos;s name or the star). &quot;Drew a, b, and c.&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a spoken list and its last item, when the last item is one of the tiles that take the other join</comment>
+        <extracomment>The same join, used instead when the last tile is one of those listed in the message &quot;-&quot; (the tiles that take the other join): Spanish &quot;%1 e %2&quot; before the sound i. %1 the items before, %2 the last tile&apos;s name. Where your language has one join only, copy the usual one.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>the tiles whose names take the other join as a list&apos;s last item: letters a to z, or * for the star, separated by |; - for none</comment>
+        <extracomment>The tiles that take the other join as a list&apos;s last item: letters a to z (lower case), or * for the star, separated by |, for example Spanish &quot;i|y&quot;. Write - where your language has one join only. Anything else is ignored.</extracomment>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -611,7 +311,7 @@
     </message>
     <message>
         <source>Teal</source>
-        <translation>Sarcelle</translation>
+        <translation>Bleu canard</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -627,7 +327,7 @@
     </message>
     <message>
         <source>Lime</source>
-        <translation>Citron vert</translation>
+        <translation>Vert vif</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -674,7 +374,7 @@
     </message>
     <message>
         <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Chaque paire de lettres qui se touchent par un côté rapporte deux points, quelles que soient les lettres&#xa0;; des lettres qui ne se touchent que par un coin ne rapportent rien. Le score n’est pas recompté pendant que vous déplacez des lettres&#xa0;: Piocher le recompte, tout comme un clic sur le score ou Ctrl+R.</translation>
+        <translation>Chaque paire de jetons qui se touchent par un côté rapporte deux points, quelles que soient leurs lettres&#xa0;; des jetons qui ne se touchent que par un coin ne rapportent rien. Le score n’est pas recompté pendant que vous déplacez des jetons&#xa0;: Piocher le recompte, tout comme un clic sur le score ou Ctrl+R.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
@@ -682,15 +382,15 @@
     </message>
     <message>
         <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>Nouvelle partie (le bouton, Fichier &gt; Nouvelle partie ou Ctrl+N) demande si vous êtes sûr, puis vide le plateau, remplit le sac de 98 lettres et en distribue dix sur le chevalet. Deux étoiles attendent en bas du chevalet&#xa0;: une étoile ne porte pas de lettre mais compte comme toute autre lettre.</translation>
+        <translation>Nouvelle partie (le bouton, Fichier &gt; Nouvelle partie ou Ctrl+N) demande confirmation, puis vide le plateau, remplit le sac de 98 lettres et en distribue dix sur le chevalet. Deux étoiles attendent en bas du chevalet&#xa0;: une étoile ne porte aucune lettre, mais elle rapporte des points comme les autres.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
-        <translation>Piocher remplit les emplacements vides du chevalet depuis le sac. Le nombre sous le chevalet indique les lettres à jouer encore dans le sac&#xa0;; la ligne en bas de la fenêtre montre le sac dans l’ordre alphabétique, avec un point pour chaque lettre déjà piochée.</translation>
+        <translation>Piocher remplit les emplacements vides du chevalet à partir du sac. Le nombre sous le chevalet indique les jetons à jouer encore dans le sac&#xa0;; la ligne en bas de la fenêtre montre le sac dans l’ordre alphabétique, avec un point pour chaque lettre déjà piochée.</translation>
     </message>
     <message>
         <source>The hand is the single square beside the rack. It holds one tile: every tile goes through it, from the rack to the board, from the board back to the rack, or from one square of the board to another. Any empty square of the board takes any tile.</source>
-        <translation>La main est la case unique à côté du chevalet. Elle tient une lettre&#xa0;: chaque lettre passe par elle, du chevalet au plateau, du plateau au chevalet ou d’une case du plateau à une autre. Toute case vide du plateau accepte toute lettre.</translation>
+        <translation>La main est la case unique à côté du chevalet. Elle tient un jeton&#xa0;: chaque jeton passe par elle, du chevalet au plateau, du plateau au chevalet ou d’une case du plateau à une autre. Toute case vide du plateau accepte tout jeton.</translation>
     </message>
     <message>
         <source>With the mouse</source>
@@ -698,7 +398,7 @@
     </message>
     <message>
         <source>Left-click a tile on the rack or the board to pick it up into the hand; while the hand holds a tile, a left-click does nothing. Right-click an empty square of the board, or an empty slot of the rack, to put the tile in hand down there.</source>
-        <translation>Un clic gauche sur une lettre du chevalet ou du plateau la prend dans la main&#xa0;; tant que la main tient une lettre, un clic gauche ne fait rien. Un clic droit sur une case vide du plateau, ou un emplacement vide du chevalet, y pose la lettre en main.</translation>
+        <translation>Un clic gauche sur un jeton du chevalet ou du plateau le prend dans la main&#xa0;; tant que la main tient un jeton, un clic gauche ne fait rien. Un clic droit sur une case vide du plateau, ou un emplacement vide du chevalet, y pose le jeton en main.</translation>
     </message>
     <message>
         <source>With the keyboard</source>
@@ -710,11 +410,11 @@
     </message>
     <message>
         <source>On the board or the rack, the arrow keys move the current square by one; Home and End go to the first and last column, Page Up and Page Down to the top and bottom row.</source>
-        <translation>Sur le plateau ou le chevalet, les flèches déplacent la case courante d’un cran&#xa0;; Début et Fin vont à la première et à la dernière colonne, Page précédente et Page suivante à la ligne du haut et à celle du bas.</translation>
+        <translation>Sur le plateau ou le chevalet, les flèches déplacent la case active d’un cran&#xa0;; Début et Fin vont à la première et à la dernière colonne, Page précédente et Page suivante à la ligne du haut et à celle du bas.</translation>
     </message>
     <message>
         <source>Space picks up the tile on the current square, as a left-click does; Enter or Return puts the tile in hand down there, as a right-click does.</source>
-        <translation>Espace prend la lettre de la case courante, comme un clic gauche&#xa0;; Entrée y pose la lettre en main, comme un clic droit.</translation>
+        <translation>Espace prend le jeton de la case active, comme un clic gauche&#xa0;; Entrée y pose le jeton en main, comme un clic droit.</translation>
     </message>
     <message>
         <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
@@ -738,7 +438,7 @@
     </message>
     <message>
         <source>The arrow buttons around the board, or Ctrl with an arrow key, move everything on the board one square that way. A move is refused, with a message, while the row or column at that edge holds a tile.</source>
-        <translation>Les boutons fléchés autour du plateau, ou Ctrl avec une flèche, déplacent tout le plateau d’une case dans ce sens. Le déplacement est refusé, avec un message, tant que la ligne ou la colonne de ce bord tient une lettre.</translation>
+        <translation>Les boutons fléchés autour du plateau, ou Ctrl avec une flèche, déplacent tout le contenu du plateau d’une case dans cette direction. Le déplacement est refusé, avec un message, tant que la ligne ou la colonne de ce bord contient un jeton.</translation>
     </message>
     <message>
         <source>Saving, opening and printing</source>
@@ -746,7 +446,7 @@
     </message>
     <message>
         <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Fichier &gt; Enregistrer sous garde la partie dans un fichier&#xa0;; Fichier &gt; Ouvrir une partie enregistrée (Ctrl+O) la reprend et recompte le score. La lettre en main n’est pas enregistrée. Fichier &gt; Imprimer (Ctrl+P) imprime une image de la fenêtre, et Édition &gt; Police choisit la police des lettres pour cette session. Rien d’autre n’est gardé&#xa0;: la session suivante commence avec un plateau vide.</translation>
+        <translation>Fichier &gt; Enregistrer sous garde la partie dans un fichier&#xa0;; Fichier &gt; Ouvrir une partie enregistrée (Ctrl+O) la reprend et recompte le score. Le jeton en main n’est pas enregistré. Fichier &gt; Imprimer (Ctrl+P) imprime une image de la fenêtre, et Édition &gt; Police choisit la police des jetons pour cette session. Rien d’autre n’est gardé&#xa0;: la session suivante commence avec un plateau vide.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -754,14 +454,14 @@
     </message>
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
-        <translation>Le plateau et le chevalet sont des tableaux. Chaque case est lue comme sa lettre, «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;», avec sa colonne et sa ligne comptées à partir de 1&#xa0;; la main est lue avec sa lettre, comme «&#xa0;%3&#xa0;» tant qu’elle est vide. Après chaque coup, le jeu dit ce qui s’est passé&#xa0;: la lettre prise, où une lettre a été posée, dans quel sens les mots ont été déplacés, les lettres piochées avec les lettres à jouer et le score.</translation>
+        <translation>Le plateau et le chevalet sont des tableaux. Chaque case est lue comme sa lettre, «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;», avec sa colonne et sa ligne comptées à partir de 1&#xa0;; la main est lue avec son jeton, comme «&#xa0;%3&#xa0;» tant qu’elle est vide. Après chaque coup, le jeu dit ce qui s’est passé&#xa0;: le jeton pris, où un jeton a été posé, dans quel sens les mots ont été déplacés, les lettres piochées avec les jetons à jouer et le score.</translation>
     </message>
 </context>
 <context>
     <name>TLogoAppForm</name>
     <message>
         <source>Playing board. Right click to place a letter from the temporary storage</source>
-        <translation>Plateau de jeu. Clic droit pour y poser la lettre en main</translation>
+        <translation>Plateau de jeu. Clic droit pour y poser le jeton en main</translation>
     </message>
     <message>
         <source>Board</source>
@@ -769,7 +469,7 @@
     </message>
     <message>
         <source>Working tiles, Left click to select a letter for the temporary storage</source>
-        <translation>Vos lettres. Clic gauche pour prendre une lettre en main</translation>
+        <translation>Vos jetons. Clic gauche pour prendre un jeton en main</translation>
     </message>
     <message>
         <source>Rack</source>
@@ -777,11 +477,11 @@
     </message>
     <message>
         <source>Temporary letter storage</source>
-        <translation>Main&#xa0;: garde une lettre</translation>
+        <translation>Main&#xa0;: garde un jeton</translation>
     </message>
     <message>
         <source>Tile in hand: empty</source>
-        <translation>Lettre en main&#xa0;: aucune</translation>
+        <translation>Jeton en main&#xa0;: vide</translation>
     </message>
     <message>
         <source>Click to recalculate the score</source>
@@ -793,7 +493,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Piocher de nouvelles lettres au hasard et recalculer le score</translation>
+        <translation>Piocher de nouveaux jetons au hasard et recalculer le score</translation>
     </message>
     <message>
         <source>Get Tiles</source>
@@ -801,7 +501,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Affiche le nombre de lettres qui restent à jouer</translation>
+        <translation>Affiche le nombre de jetons qui restent à jouer</translation>
     </message>
     <message>
         <source>Tiles Left</source>
@@ -889,11 +589,11 @@
     </message>
     <message>
         <source>Tile in hand: %1</source>
-        <translation>Lettre en main&#xa0;: %1</translation>
+        <translation>Jeton en main&#xa0;: %1</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation>Êtes-vous sûr&#xa0;?</translation>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Sorry, you can&apos;t move the words up because the top row is not empty.</source>
@@ -917,27 +617,27 @@
     </message>
     <message>
         <source>16 columns by 16 rows. The arrow keys, Home, End, Page Up and Page Down move the current square; Space picks up the tile there, Enter puts the tile in hand down there. Ctrl with an arrow key moves all the words.</source>
-        <translation>16 colonnes sur 16 lignes. Les flèches, Début, Fin, Page précédente et Page suivante déplacent la case courante&#xa0;; Espace y prend la lettre, Entrée y pose la lettre en main. Ctrl avec une flèche déplace tous les mots.</translation>
+        <translation>16 colonnes sur 16 lignes. Les flèches, Début, Fin, Page précédente et Page suivante déplacent la case active&#xa0;; Espace y prend le jeton, Entrée y pose le jeton en main. Ctrl avec une flèche déplace tous les mots.</translation>
     </message>
     <message>
         <source>Your tiles, 2 columns by 6 rows. The arrow keys move the current slot; Space picks up the tile there, Enter puts the tile in hand back there.</source>
-        <translation>Vos lettres, 2 colonnes sur 6 lignes. Les flèches déplacent l’emplacement courant&#xa0;; Espace y prend la lettre, Entrée y repose la lettre en main.</translation>
+        <translation>Vos jetons, 2 colonnes sur 6 lignes. Les flèches déplacent l’emplacement actif&#xa0;; Espace y prend le jeton, Entrée y repose le jeton en main.</translation>
     </message>
     <message>
         <source>Holds one tile. Space on the rack or the board picks a tile up into it, Enter puts it down.</source>
-        <translation>Contient une lettre. Espace sur le chevalet ou le plateau y met la lettre prise, Entrée la pose.</translation>
+        <translation>Contient un jeton. Espace sur le chevalet ou le plateau y met le jeton pris, Entrée le pose.</translation>
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
-        <translation>Ctrl+R recompte le score et l’annonce avec les lettres à jouer.</translation>
+        <translation>Ctrl+R recompte le score et l’annonce avec les jetons à jouer.</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
-        <translation>Espace pioche des lettres pour remplir les emplacements vides du chevalet et recompte le score.</translation>
+        <translation>Espace pioche des jetons pour remplir les emplacements vides du chevalet et recompte le score.</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
-        <translation>Ctrl+R annonce le score et les lettres à jouer.</translation>
+        <translation>Ctrl+R annonce le score et les jetons à jouer.</translation>
     </message>
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
@@ -945,7 +645,7 @@
     </message>
     <message>
         <source>A letter-tile game. Tab goes through the board, New Game, the hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
-        <translation>Un jeu de lettres. Tab parcourt le plateau, Nouvelle partie, la main, le chevalet et Piocher. Sur le plateau ou le chevalet&#xa0;: les flèches déplacent, Espace prend, Entrée pose. Ctrl+flèches déplacent tous les mots. Ctrl+N&#xa0;: nouvelle partie. Ctrl+R&#xa0;: le score et les lettres à jouer.</translation>
+        <translation>Un jeu de lettres. Tab parcourt le plateau, Nouvelle partie, la main, le chevalet et Piocher. Sur le plateau ou le chevalet&#xa0;: les flèches déplacent, Espace prend, Entrée pose. Ctrl+flèches déplacent tous les mots. Ctrl+N&#xa0;: nouvelle partie. Ctrl+R&#xa0;: le score et les jetons à jouer.</translation>
     </message>
     <message>
         <source>New Game</source>

@@ -9,17 +9,14 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
 #endif
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
 
-namespace {
+#include <optional>
 
-// The state's texts are single-byte; every byte is its Latin-1 character.
-QString ToText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 struct Message {
     const char* source;
@@ -29,124 +26,34 @@ struct Message {
 // A letter said alone in the middle of a clause can come out as a word: the
 // English article "a", the Spanish conjunction "y", the French pronoun "y".
 // So every sentence a screen reader speaks gives a letter by its name, from
-// this table, written once per language in its catalogue; the cells and the
+// this message, written once per language in its catalogue; the cells and the
 // hand keep the letter itself, which a braille display shows.
-constexpr Message LetterNames[26] = {
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "a", "the name of the letter a in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "b", "the name of the letter b in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "c", "the name of the letter c in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "d", "the name of the letter d in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "e", "the name of the letter e in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "f", "the name of the letter f in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "g", "the name of the letter g in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "h", "the name of the letter h in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "i", "the name of the letter i in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "j", "the name of the letter j in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "k", "the name of the letter k in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "l", "the name of the letter l in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "m", "the name of the letter m in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "n", "the name of the letter n in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "o", "the name of the letter o in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "p", "the name of the letter p in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "q", "the name of the letter q in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "r", "the name of the letter r in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "s", "the name of the letter s in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "t", "the name of the letter t in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "u", "the name of the letter u in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "v", "the name of the letter v in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "w", "the name of the letter w in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "x", "the name of the letter x in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "y", "the name of the letter y in a spoken sentence"),
-    //: Written out where the voice would say the bare letter as a word (Spanish "ye", French "i grec").
-    QT_TRANSLATE_NOOP3("TAnnouncer", "z", "the name of the letter z in a spoken sentence"),
-};
+//: The 26 names of the letters a to z, in this order, separated by |. A spoken sentence says a
+//: tile by its name from here ("Picked up b.", "Drew a, b, and c."). Write each as the letter
+//: itself where your language's espeak-ng voice says that letter as a letter, and its name
+//: written out where the voice would read the bare letter as a word (French "i grec", Spanish
+//: "i griega"). Exactly 26 names, none empty, or the program says the bare letters.
+constexpr Message LetterNames = QT_TRANSLATE_NOOP3("TAnnouncer", "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z",
+                                                   "the names of the letters a to z in a spoken sentence, separated by |");
 
 // How a spoken list joins its last item, by that item: Spanish says "y" but
-// "e" before a word that starts with the sound i.
-constexpr Message LastJoins[26] = {
-    //: %1: the items before, %2: the name of the letter a.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter a"),
-    //: %1: the items before, %2: the name of the letter b.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter b"),
-    //: %1: the items before, %2: the name of the letter c.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter c"),
-    //: %1: the items before, %2: the name of the letter d.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter d"),
-    //: %1: the items before, %2: the name of the letter e.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter e"),
-    //: %1: the items before, %2: the name of the letter f.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter f"),
-    //: %1: the items before, %2: the name of the letter g.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter g"),
-    //: %1: the items before, %2: the name of the letter h.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter h"),
-    //: %1: the items before, %2: the name of the letter i.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter i"),
-    //: %1: the items before, %2: the name of the letter j.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter j"),
-    //: %1: the items before, %2: the name of the letter k.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter k"),
-    //: %1: the items before, %2: the name of the letter l.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter l"),
-    //: %1: the items before, %2: the name of the letter m.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter m"),
-    //: %1: the items before, %2: the name of the letter n.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter n"),
-    //: %1: the items before, %2: the name of the letter o.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter o"),
-    //: %1: the items before, %2: the name of the letter p.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter p"),
-    //: %1: the items before, %2: the name of the letter q.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter q"),
-    //: %1: the items before, %2: the name of the letter r.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter r"),
-    //: %1: the items before, %2: the name of the letter s.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter s"),
-    //: %1: the items before, %2: the name of the letter t.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter t"),
-    //: %1: the items before, %2: the name of the letter u.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter u"),
-    //: %1: the items before, %2: the name of the letter v.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter v"),
-    //: %1: the items before, %2: the name of the letter w.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter w"),
-    //: %1: the items before, %2: the name of the letter x.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter x"),
-    //: %1: the items before, %2: the name of the letter y.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter y"),
-    //: %1: the items before, %2: the name of the letter z.
-    QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the letter z"),
-};
-
-//: %1: the items before, %2: the star tile's name.
-constexpr Message StarJoin = QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, the star");
-//: %1: the items before, %2: a tile that is neither a letter nor the star (a saved file can hold any character).
-constexpr Message OtherJoin = QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item, any other tile");
+// "e" before a word that starts with the sound i. The catalogue names the
+// tiles that take the other join.
+//: Joins a spoken list's last item: %1 the items before (already joined by "%1, %2"), %2 the
+//: last tile's name (a letter's name or the star). "Drew a, b, and c."
+constexpr Message LastJoin = QT_TRANSLATE_NOOP3("TAnnouncer", "%1, and %2", "a spoken list and its last item");
+//: The same join, used instead when the last tile is one of those listed in the message "-"
+//: (the tiles that take the other join): Spanish "%1 e %2" before the sound i. %1 the items
+//: before, %2 the last tile's name. Where your language has one join only, copy the usual one.
+constexpr Message OtherJoin = QT_TRANSLATE_NOOP3(
+    "TAnnouncer", "%1, and %2",
+    "a spoken list and its last item, when the last item is one of the tiles that take the other join");
+//: The tiles that take the other join as a list's last item: letters a to z (lower case), or *
+//: for the star, separated by |, for example Spanish "i|y". Write - where your language has one
+//: join only. Anything else is ignored.
+constexpr Message OtherJoinTiles = QT_TRANSLATE_NOOP3("TAnnouncer", "-",
+                                                      "the tiles whose names take the other join as a list's last item: "
+                                                      "letters a to z, or * for the star, separated by |; - for none");
 
 QString Translated(const Message& message)
 {
@@ -162,12 +69,63 @@ char LetterOf(const QString& text)
     return 0;
 }
 
+// A translated message's parsed form, parsed again only when the language
+// changes; a fault in it is reported once per language.
+template <typename Parsed, typename Parse>
+const Parsed& Cached(const Message& message, Parse parse)
+{
+    static std::optional<QString> text;
+    static Parsed parsed;
+    const QString translated = Translated(message);
+    if (translated != text) {
+        text = translated;
+        parsed = parse(translated);
+    }
+    return parsed;
+}
+
+// The 26 names, from the catalogue; the letters themselves where it does not
+// give exactly 26 names.
+const QStringList& Names()
+{
+    return Cached<QStringList>(LetterNames, [](const QString& translated) {
+        QStringList names = translated.split(QLatin1Char('|'));
+        for (QString& name : names)
+            name = name.trimmed();
+        if (names.size() != 26 || names.contains(QString())) {
+            qWarning("The letter names \"%s\" are not 26 names separated by |: the letters are said as they are",
+                     qPrintable(translated));
+            names = QString::fromLatin1(LetterNames.source).split(QLatin1Char('|'));
+        }
+        return names;
+    });
+}
+
+// The tiles that take the other join, as the shown texts "a" to "z" and "*".
+const QStringList& OtherJoinShown()
+{
+    return Cached<QStringList>(OtherJoinTiles, [](const QString& translated) {
+        static const QRegularExpression tile(QStringLiteral("^[a-z*]$"));
+        QStringList tiles;
+        if (translated.trimmed() == QLatin1String("-"))
+            return tiles;
+        for (const QString& entry : translated.split(QLatin1Char('|'))) {
+            if (tile.match(entry.trimmed()).hasMatch())
+                tiles << entry.trimmed();
+            else
+                qWarning("The tiles of the other join \"%s\" name \"%s\", which is not a letter a to z or *: ignored",
+                         qPrintable(translated), qPrintable(entry));
+        }
+        return tiles;
+    });
+}
+
 }  // namespace
 
 QString TAnnouncer::SpokenName(const QString& tile)
 {
     if (const char letter = LetterOf(tile))
-        return Translated(LetterNames[letter - 'a']);
+        return Names()[letter - 'a'];
     return SpokenTileName(tile);
 }
 
@@ -181,12 +139,8 @@ QString TAnnouncer::SpokenList(const QStringList& tiles)
         list = tr("%1, %2", "a spoken list and its next item").arg(list, SpokenName(tiles[i]));
     }
     if (tiles.size() > 1) {
-        const QString& last = tiles.last();
-        const char letter = LetterOf(last);
-        const Message& join = letter ? LastJoins[letter - 'a']
-                              : ShownTileText(last).trimmed() == QLatin1String("*") ? StarJoin
-                                                                                     : OtherJoin;
-        list = Translated(join).arg(list, SpokenName(last));
+        const bool other = OtherJoinShown().contains(ShownTileText(tiles.last()).trimmed());
+        list = Translated(other ? OtherJoin : LastJoin).arg(list, SpokenName(tiles.last()));
     }
     return list;
 }

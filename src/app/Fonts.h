@@ -11,7 +11,10 @@ class QWidget;
 // weight, the first one installed winning. A machine that has a named font
 // itself draws in it. "Arial Black" goes to DejaVu Sans: no free face here is
 // black, and its bold is the widest and heaviest of them (stems about a sixth
-// of the font's height), so the bold tile letters stay heavy.
+// of the font's height), so the bold tile letters stay heavy. Last in each
+// list comes the face of the Han characters of a Chinese text, Noto Sans CJK
+// SC (fonts-noto-cjk): Qt draws each script in the first face of the list
+// that has it.
 //
 // Installs the table for the whole program; call before any window is made.
 void InstallFontSubstitutes();
@@ -21,4 +24,7 @@ void InstallFontSubstitutes();
 // property "fontPixelSize": a form's font property holds sizes in points only.
 // Gives window and each control that declares a size its font at that size,
 // the window first, so that the controls without a size of their own take it.
+// This, with each control's palette for its colours, is why no form needs a
+// style sheet: a style-sheeted control goes through Qt's style-sheet style,
+// which costs start-up time and overrides a later setFont.
 void ApplyFontPixelSizes(QWidget& window);

@@ -18,14 +18,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 namespace {
-
-// The state's texts are single-byte; every byte shows as its Latin-1 character.
-QString ToText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 MouseButton ToGameButton(Qt::MouseButton button)
 {
@@ -101,6 +96,17 @@ TPlayerQuestions& TLogoAppForm::Player()
     if (givenPlayer_)
         return *givenPlayer_;
     return *dialogs_;
+}
+
+void TLogoAppForm::Apply(const std::function<bool(TGameState&)>& operation, TPlay play)
+{
+    std::optional<TAnnouncer::Before> before;
+    if (play.kind != TPlay::Nothing && TAnnouncer::Listening())
+        before = TAnnouncer::Remember(game_);
+    const bool didSomething = operation(game_);
+    ShowState();
+    if (before && didSomething)
+        announcer_.Announce(play, *before, game_);
 }
 
 void TLogoAppForm::ShowState()
@@ -198,7 +204,13 @@ QString TLogoAppForm::RefusalText(Refusal refusal)
 
 void TLogoAppForm::Shift(Refusal (TGameState::*move)(), TPlay::Kind kind)
 {
-    const Refusal refusal = Apply(move, {kind});
+    Refusal refusal = Refusal::None;
+    Apply(
+        [&](TGameState& game) {
+            refusal = (game.*move)();
+            return refusal == Refusal::None;
+        },
+        {kind});
     if (refusal != Refusal::None)
         Player().Tell(RefusalText(refusal));
 }

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 
 namespace Ui {
@@ -46,23 +45,22 @@ public:
 
     const TGameState& Game() const { return game_; }
 
-    // The one way the game changes: runs operation on it, then shows the
-    // state and tells a screen reader what play did. Returns what the
-    // operation returns; an operation that reports doing nothing (a refusal,
-    // or false) is not announced.
+    // The one way the game changes: remembers what the sentence about play
+    // needs, runs operation on the game, shows the state, then tells a screen
+    // reader what play did. operation returns whether it did something; when
+    // it did nothing (a refused shift, a cancelled open), nothing is said.
+    void Apply(const std::function<bool(TGameState&)>& operation, TPlay play = {});
+    // The same for an operation that always does something.
     template <typename Operation>
-    decltype(auto) Apply(Operation&& operation, TPlay play = {})
+        requires std::is_void_v<std::invoke_result_t<Operation&, TGameState&>>
+    void Apply(Operation&& operation, TPlay play = {})
     {
-        Redraw redraw(*this, play);
-        using Result = std::invoke_result_t<Operation, TGameState&>;
-        if constexpr (std::is_same_v<Result, Refusal> || std::is_same_v<Result, bool>) {
-            const Result result = std::invoke(std::forward<Operation>(operation), game_);
-            if (DidNothing(result))
-                redraw.Silence();
-            return result;
-        } else {
-            return std::invoke(std::forward<Operation>(operation), game_);
-        }
+        Apply(
+            [&operation](TGameState& game) {
+                std::invoke(operation, game);
+                return true;
+            },
+            play);
     }
 
     // Asks "Are you sure?" over the lower left of the window, then starts a
@@ -74,35 +72,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows the state when it goes out of scope, after the operation's result
-    // is made, then announces the play. What the sentence needs from before
-    // the play is kept only while an assistive technology listens.
-    class Redraw {
-    public:
-        Redraw(TLogoAppForm& window, TPlay play) : window_(window), play_(play)
-        {
-            if (play_.kind != TPlay::Nothing && TAnnouncer::Listening())
-                before_ = TAnnouncer::Remember(window_.game_);
-        }
-        ~Redraw()
-        {
-            window_.ShowState();
-            if (before_)
-                window_.announcer_.Announce(play_, *before_, window_.game_);
-        }
-        Redraw(const Redraw&) = delete;
-        Redraw& operator=(const Redraw&) = delete;
-        void Silence() { before_.reset(); }
-
-    private:
-        TLogoAppForm& window_;
-        TPlay play_;
-        std::optional<TAnnouncer::Before> before_;
-    };
-
-    static bool DidNothing(Refusal refusal) { return refusal != Refusal::None; }
-    static bool DidNothing(bool changed) { return !changed; }
-
     // Writes the state into the controls: every cell of both grids, the tile
     // in hand and the three display texts.
     void ShowState();

@@ -4,55 +4,51 @@
 #include "PrintCommand.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QStringList>
 
 namespace {
 
 // The module, loaded on first use and kept until the program ends. It is
-// looked for in Qt's library folders, the program's own folder first (where
-// the build puts it), then where it is installed, found from the program's
-// folder.
-QFunctionPointer PrintModuleFunction(const char* name)
+// looked for in Qt's library folders (Qt's plugin folder, then the program's
+// own folder, where the build puts it), then where it is installed, found
+// from the program's folder. Null when no folder holds a module that provides
+// TPrintModule.
+TPrintModule* PrintModule()
 {
-    static QLibrary* const module = [] {
+    static TPrintModule* const module = []() -> TPrintModule* {
         QStringList folders = QCoreApplication::libraryPaths();
         folders << QCoreApplication::applicationDirPath() + QStringLiteral("/" TESSELO_PRINT_MODULE_FROM_PROGRAM);
         QStringList errors;
         for (const QString& folder : folders) {
-            auto* library = new QLibrary(folder + QLatin1Char('/') + QStringLiteral(TESSELO_PRINT_MODULE_NAME));
-            if (library->load())
-                return library;
-            errors << library->errorString();
-            delete library;
+            QPluginLoader loader(folder + QLatin1Char('/') + QStringLiteral(TESSELO_PRINT_MODULE_NAME));
+            QObject* plugin = loader.instance();
+            if (auto* found = qobject_cast<TPrintModule*>(plugin))
+                return found;
+            errors << (plugin ? loader.fileName() + QLatin1String(": not a print module") : loader.errorString());
         }
         qWarning("The print module could not be loaded: %s", qPrintable(errors.join(QLatin1String("; "))));
-        return static_cast<QLibrary*>(nullptr);
+        return nullptr;
     }();
-    return module ? module->resolve(name) : nullptr;
+    return module;
 }
 
 }  // namespace
 
 TPrintCommand::~TPrintCommand()
 {
-    if (printer_) {
-        if (const auto deletePrinter = reinterpret_cast<TesseloDeletePrinterFunction>(
-                PrintModuleFunction("TesseloDeletePrinter")))
-            deletePrinter(printer_);
-    }
+    if (printer_)
+        PrintModule()->DeletePrinter(printer_);
 }
 
 PrintOutcome TPrintCommand::Execute(TPlayerQuestions& player, QWidget& clientArea)
 {
-    const auto print = reinterpret_cast<TesseloPrintFunction>(PrintModuleFunction("TesseloPrint"));
-    if (!print)
-        return PrintOutcome::Failed;
-    return static_cast<PrintOutcome>(print(&printer_, player, clientArea));
+    TPrintModule* module = PrintModule();
+    return module ? module->Print(printer_, player, clientArea) : PrintOutcome::Failed;
 }
 
 bool ShowModulePrintDialog(QPrinter& printer, QWidget* parent)
 {
-    const auto show = reinterpret_cast<ShowPrintDialogFunction>(PrintModuleFunction("ShowPrintDialog"));
-    return show && show(printer, parent);
+    TPrintModule* module = PrintModule();
+    return module && module->ShowPrintDialog(printer, parent);
 }

@@ -5,11 +5,12 @@
 
 #include "Printing.h"
 
-// The print command of a window. Printing lives in a module of its own
-// (Printing.h), loaded the first time the player prints: Qt's print support
-// takes a good share of a start-up as a linked library. The command keeps the
-// printer the player chose, so the next print starts from that printer and
-// number of copies.
+// The print command of a window. Printing lives in a module of its own, a Qt
+// plugin providing TPrintModule (Printing.h), loaded the first time the player
+// prints: linked, Qt's print support would be loaded and bound at every start
+// (docs/performance.md has the cost). The command keeps the printer the
+// player chose, so the next print starts from that printer and number of
+// copies.
 class TPrintCommand {
 public:
     TPrintCommand() = default;
@@ -28,6 +29,6 @@ private:
     QPrinter* printer_ = nullptr;
 };
 
-// The print module's print dialog (ShowPrintDialog in Printing.h); false, with
+// The print module's print dialog (TPrintModule::ShowPrintDialog); false, with
 // nothing shown, when the module cannot be loaded.
 bool ShowModulePrintDialog(QPrinter& printer, QWidget* parent);

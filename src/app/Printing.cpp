@@ -3,11 +3,6 @@
 
 #include "Printing.h"
 
-#include "PlayerQuestions.h"
-
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,22 +15,6 @@ namespace {
 std::int64_t MulDivRounded(std::int64_t a, std::int64_t b, std::int64_t c)
 {
     return (a * b + c / 2) / c;
-}
-
-// Prints the image as one page; false when the printer could not be started
-// (nothing is printed then).
-bool PrintImage(QPrinter& printer, const QImage& image)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // With the printer's default of not printing on the full page, the
-    // painter's origin is the printable area's top-left corner and the
-    // device's size is that area's.
-    const QSize printable(painter.device()->width(), painter.device()->height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(PrintedRect(image.size(), printable), image);
-    return painter.end();
 }
 
 }  // namespace
@@ -68,32 +47,3 @@ QImage ClientAreaImage(QWidget& clientArea)
     clientArea.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return image;
 }
-
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
-{
-    printer.setPrintRange(QPrinter::AllPages);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    // Qt's own dialog still shows its page-range group with these options off
-    // (and a CUPS page list or an even-pages set would drop our one page), so
-    // the group stays on "all pages" and cannot be changed.
-    if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange")))
-        range->setEnabled(false);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-int TesseloPrint(QPrinter** printer, TPlayerQuestions& player, QWidget& clientArea)
-{
-    if (!*printer)
-        *printer = new QPrinter(QPrinter::HighResolution);
-    if (!player.AskForPrinter(**printer))
-        return int(PrintOutcome::Cancelled);
-    // Every page, whatever the dialog was last left at: the document has one.
-    (*printer)->setPrintRange(QPrinter::AllPages);
-    return int(PrintImage(**printer, ClientAreaImage(clientArea)) ? PrintOutcome::Printed : PrintOutcome::Failed);
-}
-
-void TesseloDeletePrinter(QPrinter* printer) { delete printer; }

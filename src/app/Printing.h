@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The print module: Qt's print support, loaded only when the player prints
-// (PrintCommand.h).
+// (PrintCommand.h). The module is a Qt plugin that provides TPrintModule; the
+// program finds it with QPluginLoader, which checks the interface by its id.
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 
@@ -30,20 +32,22 @@ QImage ClientAreaImage(QWidget& clientArea);
 
 enum class PrintOutcome { Cancelled, Printed, Failed };
 
-// The module's entry points, which the program looks up by name
-// (PrintCommand.cpp).
-// - TesseloPrint asks for a printer, starting from *printer, which it makes on
-//   first use and keeps for the next print, and on confirm prints the client
-//   area's image on one page, scaled by PrintedRect into the printable area at
-//   its top-left corner; it returns a PrintOutcome.
-// - ShowPrintDialog is the print dialog: printer with its properties and
-//   copies; always all pages, no selection, no page range and no printing to a
-//   file. True when the player confirmed.
-extern "C" {
-int TesseloPrint(QPrinter** printer, TPlayerQuestions& player, QWidget& clientArea);
-void TesseloDeletePrinter(QPrinter* printer);
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent);
-}
-using TesseloPrintFunction = decltype(&TesseloPrint);
-using TesseloDeletePrinterFunction = decltype(&TesseloDeletePrinter);
-using ShowPrintDialogFunction = decltype(&ShowPrintDialog);
+// What the print module does (PrintModule.cpp).
+class TPrintModule {
+public:
+    virtual ~TPrintModule() = default;
+
+    // Asks for a printer, starting from printer, which it makes on first use
+    // and which the caller keeps for the next print (and gives back to
+    // DeletePrinter); on confirm prints the client area's image on one page,
+    // scaled by PrintedRect into the printable area at its top-left corner.
+    virtual PrintOutcome Print(QPrinter*& printer, TPlayerQuestions& player, QWidget& clientArea) = 0;
+    virtual void DeletePrinter(QPrinter* printer) = 0;
+    // The print dialog: printer with its properties and copies; always all
+    // pages, no selection, no page range and no printing to a file. True when
+    // the player confirmed.
+    virtual bool ShowPrintDialog(QPrinter& printer, QWidget* parent) = 0;
+};
+
+#define TPrintModule_iid "org.tesselo.Tesselo.PrintModule/1"
+Q_DECLARE_INTERFACE(TPrintModule, TPrintModule_iid)

@@ -4,9 +4,9 @@
 #include "TileGrid.h"
 
 #include "Colours.h"
-#include "TileGridAccessible.h"
 #include "TileText.h"
 
+#include <QAccessibleInterface>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +15,22 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+
+namespace {
+
+// The content of the cell at (column, row): the cell's one child in the
+// grid's accessible table, which the application's accessibility factory
+// makes (TileGridAccessible.h). Null outside the grid, or while the grid's
+// interface is no table.
+QAccessibleInterface* CellContent(QWidget* grid, int column, int row)
+{
+    QAccessibleInterface* gridInterface = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleTableInterface* table = gridInterface ? gridInterface->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(row, column) : nullptr;  // Qt's table: (row, column)
+    return cell ? cell->child(0) : nullptr;
+}
+
+}  // namespace
 
 TileGrid::TileGrid(QWidget* parent)
     : QWidget(parent), gridColor_(QColor::fromRgb(clSilver))
@@ -80,7 +96,7 @@ void TileGrid::setCellText(int column, int row, const QString& text)
     if (QAccessible::isActive() && SpokenTileName(before) != SpokenTileName(text)) {
         notifyAccessible(QAccessible::NameChanged, column, row);
         // The content is named as its cell, and may hold the focus.
-        if (QAccessibleInterface* content = TileGridCellContent(this, column, row)) {
+        if (QAccessibleInterface* content = CellContent(this, column, row)) {
             QAccessibleEvent event(content, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
@@ -129,7 +145,7 @@ void TileGrid::notifyCellFocus(int column, int row)
     if (!QAccessible::isActive())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (QAccessibleInterface* content = TileGridCellContent(this, column, row)) {
+    if (QAccessibleInterface* content = CellContent(this, column, row)) {
         QAccessible::State focused;
         focused.focused = true;
         QAccessibleStateChangeEvent event(content, focused);
@@ -138,7 +154,7 @@ void TileGrid::notifyCellFocus(int column, int row)
 #else
     if (!hasFocus() || column != currentColumn_ || row != currentRow_)
         return;
-    if (QAccessibleInterface* content = TileGridCellContent(this, column, row)) {
+    if (QAccessibleInterface* content = CellContent(this, column, row)) {
         QAccessibleEvent event(content, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }

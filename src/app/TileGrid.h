@@ -33,9 +33,10 @@ class QPainter;
 // Like the game, the grid names a cell (column, row) everywhere.
 //
 // For screen readers the grid is a table (TileGridAccessible.h, installed with
-// the application's set-up): a cell text change that changes what the cell is
-// read as, a new current cell and the focus coming in are reported to it, and
-// only while an assistive technology is active.
+// the application's set-up). The grid reaches it only through Qt's public
+// accessibility API: a cell text change that changes what the cell is read
+// as, a new current cell and the focus coming in are reported as Qt's events,
+// and only while an assistive technology is active.
 class TileGrid : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount)

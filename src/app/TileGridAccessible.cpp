@@ -47,9 +47,12 @@ protected:
 
 // The header of one column or row of a grid. Nothing draws it: it names the
 // column or row for a screen reader, which says it when the current cell
-// moves into another column (or row). Like a cell it is no QObject, is made
-// by the table when asked for and goes with the table. It is none of the
-// table's children (those are the cells); its parent is the table.
+// moves into another column (or row): Orca 43 and 48 say "column 3 column
+// header. column 3 empty." on Right, the header and then Orca's own
+// coordinate (its "speak cell coordinates", on by default). Like a cell it
+// is no QObject, is made by the table when asked for and goes with the
+// table. It is none of the table's children (those are the cells); its
+// parent is the table.
 class HeaderAccessible : public GridPartAccessible {
 public:
     HeaderAccessible(TileGrid* grid, Qt::Orientation orientation, int index)
@@ -159,8 +162,10 @@ protected:
 // what lies there, named the same. A screen reader whose focus is a table
 // cell reads the whole row of the cell when the focus moves into another row
 // (Orca 43 and 48, by default); a focus inside a cell is presented as itself
-// with the cell's new row or column and their headers. Made by the table on
-// demand, like the cell, and deleted with it.
+// with the cell's new row or column and their headers. The cost: Orca's
+// Where Am I on a content says its name only (Orca 48's detailed one adds the
+// table and the column header), where on a focused cell it gave the column
+// and row. Made by the table on demand, like the cell, and deleted with it.
 class ContentAccessible : public SquareAccessible {
 public:
     using SquareAccessible::SquareAccessible;
@@ -381,12 +386,6 @@ QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* obje
 }
 
 }  // namespace
-
-QAccessibleInterface* TileGridCellContent(TileGrid* grid, int column, int row)
-{
-    GridAccessible* table = grid ? TableOf(grid) : nullptr;
-    return table ? table->content(column, row) : nullptr;
-}
 
 void InstallTileGridAccessibility()
 {

@@ -18,14 +18,6 @@
 // object; the cells, contents and headers, one interface each, are made only when an assistive
 // technology (or a test) asks for them, and go with their grid's interface.
 
-class QAccessibleInterface;
-class TileGrid;
-
-// The content of the grid's cell at (column, row): the one child of that cell,
-// which takes the focus while the cell is current and the grid has the focus.
-// Null outside the grid or while no interface can be made.
-QAccessibleInterface* TileGridCellContent(TileGrid* grid, int column, int row);
-
 // Installs the factory for TileGrid once per process; further calls do nothing.
 // The application's set-up (Application.h) installs it before any grid is made.
 void InstallTileGridAccessibility();

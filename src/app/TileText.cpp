@@ -7,6 +7,11 @@
 #include <QFont>
 #include <QRawFont>
 
+QString ToText(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString ShownTileText(const QString& text)
 {
     QString shown;

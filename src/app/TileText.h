@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QFont;
 class QRawFont;
 
@@ -13,6 +15,11 @@ class QRawFont;
 // reader is told. A saved file can put any byte in a cell; characters that
 // cannot be shown leave the tile empty instead of breaking its line or
 // drawing a replacement box.
+
+// A text of the game's state (a cell, the score, the tiles left, the
+// letters) as a QString: the state's texts are single-byte, and every byte is
+// its Latin-1 character.
+QString ToText(const std::string& text);
 
 // The text without control characters, non-characters and surrogate halves.
 QString ShownTileText(const QString& text);

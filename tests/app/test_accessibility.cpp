@@ -45,6 +45,8 @@ struct SentEvent {
     // A change of the focused state, and the state when it was sent.
     bool focusChange = false;
     bool focused = false;
+    // A sentence for a screen reader to speak (see Announcements).
+    bool announcement = false;
 };
 
 QList<SentEvent>& SentEvents()
@@ -72,16 +74,20 @@ void RecordEvent(QAccessibleEvent* event)
         sent.focusChange = true;
         sent.focused = iface && iface->state().focused;
     }
-    SentEvents().append(sent);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
+    if (event->type() == QAccessible::Announcement) {
         Announcements().append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        sent.announcement = true;
+    }
 #endif
     if (event->type() == QAccessible::ObjectShow) {
         QAccessibleInterface* iface = event->accessibleInterface();
-        if (iface && iface->role() == QAccessible::Notification)
+        if (iface && iface->role() == QAccessible::Notification) {
             Announcements().append(iface->text(QAccessible::Name));
+            sent.announcement = true;
+        }
     }
+    SentEvents().append(sent);
 }
 
 QString Letter(const TGameState& game, int column, int row) { return QString::fromStdString(game.RackCell(column, row)); }
@@ -904,6 +910,7 @@ void TestAccessibility::eachPlayIsAnnouncedOnce()
         for (const QPoint slot : emptySlots)
             g.RackCell(slot.x(), slot.y()) = Blank;
     });
+    SentEvents().clear();
     Announcements().clear();
     const TGameState before = window->Game();
 
@@ -930,6 +937,17 @@ void TestAccessibility::eachPlayIsAnnouncedOnce()
             dealt << Letter(game, c, r);
     sentence.replace(QStringLiteral("$dealt"), dealt.mid(0, 9).join(QStringLiteral(", ")) + ", and " + dealt.last());
     QCOMPARE(Announcements(), sentence.isEmpty() ? QStringList() : QStringList{sentence});
+    // The sentence follows the redraw, so a screen reader that reads a cell
+    // or a display on hearing it finds it already changed.
+    qsizetype said = -1;
+    qsizetype lastChange = -1;
+    for (qsizetype i = 0; i < SentEvents().size(); ++i) {
+        if (SentEvents()[i].announcement)
+            said = i;
+        else if (SentEvents()[i].type == QAccessible::NameChanged)
+            lastChange = i;
+    }
+    QVERIFY2(said > lastChange || sentence.isEmpty(), "the sentence was sent before the window was redrawn");
 }
 
 void TestAccessibility::openedGameIsAnnounced()

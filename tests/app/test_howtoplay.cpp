@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "HowToPlay.h"
+#include "Project.h"
 #include "Translations.h"
 #include "WindowFixtures.h"
 #include "ui_HowToPlay.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTranslator>
 
 #include <set>
 
@@ -159,11 +161,32 @@ void TestHowToPlay::opensInThePlayersLanguage_data()
         {"German", QLocale(QLocale::German, QLocale::Germany), "Spielanleitung", "&Spielanleitung"},
         {"French", QLocale(QLocale::French, QLocale::France), "Comment jouer", "&Comment jouer"},
         {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "Cómo jugar", "&Cómo jugar"},
+        {"Brazilian Portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), "Como jogar", "&Como jogar"},
+        {"Italian", QLocale(QLocale::Italian, QLocale::Italy), "Come giocare", "&Come giocare"},
+        {"Dutch", QLocale(QLocale::Dutch, QLocale::Netherlands), "Speluitleg", "&Speluitleg"},
     };
     for (const auto& language : languages) {
         for (const bool byKey : {true, false}) {
             QTest::addRow("%s, %s", language.name, byKey ? "F1" : "menu")
                 << language.locale << byKey << QString::fromUtf8(language.title) << QString::fromUtf8(language.item);
+        }
+    }
+    // Every other language of the program: its title and menu item as its catalogue has them.
+    for (const char* code : TesseloLanguages) {
+        const QLocale locale(QString::fromLatin1(code));
+        bool listed = false;
+        for (const auto& language : languages)
+            listed = listed || language.locale.language() == locale.language();
+        if (listed)
+            continue;
+        QTranslator catalogue;
+        const bool loaded = catalogue.load(QStringLiteral(":/i18n/tesselo_%1").arg(QLatin1String(code)));
+        const QString title = catalogue.translate("THowToPlay", "How to Play");
+        const QString item = catalogue.translate("TLogoAppForm", "&How to Play");
+        for (const bool byKey : {true, false}) {
+            QTest::addRow("%s, %s", code, byKey ? "F1" : "menu")
+                << locale << byKey << (loaded && title != QLatin1String("How to Play") ? title : QStringLiteral("(untranslated)"))
+                << item;
         }
     }
 }

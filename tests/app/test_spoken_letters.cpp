@@ -12,6 +12,7 @@
 
 #include "Announcer.h"
 #include "GameState.h"
+#include "Project.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -95,15 +98,21 @@ QList<QStringList> Phonemes(const QString& voice, const QStringList& items, bool
     return groups;
 }
 
-// The phonemes as words, without stress marks, pauses and the variants a
-// sound takes from its neighbours (Spanish "be" after a vowel is "Be", a
-// final "i" is "i;", English "r" before a vowel links with "r-"): a letter's name mid-sentence keeps its sounds, not
-// always their stress or shade. The article "a" (a#) against the letter
-// (eI), the conjunction "y" (i) against "ye" (J^e) and the French "y" (i)
-// against "i grec" (igrEk) still differ.
+// The phonemes as words, without stress marks, pauses, the voice's switches
+// between languages ("(en)", "(cmn)"), the tones of a tone language (Mandarin
+// "55", "11": a syllable's contour follows its place in the sentence), the
+// length a voice gives a vowel before the next word (Polish "o" before "i" is
+// "O:") and the variants a sound takes from its neighbours (Spanish "be" after
+// a vowel is "Be", a final "i" is "i;", English "r" before a vowel links with
+// "r-"): a letter's name mid-sentence keeps its sounds, not always their
+// stress, shade, length or pitch. The article "a" (a#) against the letter
+// (eI), the conjunction "y" (i) against "ye" (J^e), the French "y" (i)
+// against "i grec" (igrEk) and the Polish preposition "w" (vy) against "wu"
+// still differ.
 QStringList Words(const QStringList& phonemes)
 {
-    static const QRegularExpression marks(QStringLiteral("_\\^_|_[!|:]|[',;]|r-(?= |$)"));
+    static const QRegularExpression marks(
+        QStringLiteral("_\\^_|_[!|:]?|[',;:]|r-(?= |$)|\\([a-z-]+\\)|[1-5]{2,3}"));
     QString joined = phonemes.join(QLatin1Char(' ')).toLower();
     joined.remove(marks);
     return joined.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -204,18 +213,31 @@ void TestSpokenLetters::cleanup()
 
 void TestSpokenLetters::everyLetterIsSaidAsItsName_data()
 {
+    // espeak-ng's voice for each language the program speaks; a language with
+    // a catalogue and no voice here fails.
+    static const std::map<QString, QString> voices = {
+        {QStringLiteral("en"), QStringLiteral("en")},       {QStringLiteral("de"), QStringLiteral("de")},
+        {QStringLiteral("fr"), QStringLiteral("fr")},       {QStringLiteral("es"), QStringLiteral("es")},
+        {QStringLiteral("pt_BR"), QStringLiteral("pt-br")}, {QStringLiteral("it"), QStringLiteral("it")},
+        {QStringLiteral("nl"), QStringLiteral("nl")},       {QStringLiteral("pl"), QStringLiteral("pl")},
+        {QStringLiteral("ru"), QStringLiteral("ru")},       {QStringLiteral("zh_CN"), QStringLiteral("cmn")},
+    };
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("voice");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "en";
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "de";
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "fr";
-    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "es";
+    QStringList languages{QStringLiteral("en")};
+    for (const char* language : TesseloLanguages)
+        languages << QString::fromLatin1(language);
+    for (const QString& language : languages) {
+        const auto voice = voices.find(language);
+        QTest::newRow(qPrintable(language)) << QLocale(language) << (voice == voices.end() ? QString() : voice->second);
+    }
 }
 
 void TestSpokenLetters::everyLetterIsSaidAsItsName()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, voice);
+    QVERIFY2(!voice.isEmpty(), "no espeak-ng voice for this language in everyLetterIsSaidAsItsName_data");
     QLocale::setDefault(locale);
     InstallTranslations(*QCoreApplication::instance());
 

@@ -25,17 +25,27 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextLayout>
+#include <QRawFont>
+#include <QMenuBar>
+#include <QLibraryInfo>
+#include <QKeySequence>
+#include <QGlyphRun>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -106,6 +116,23 @@ QRect Ink(const QWidget& control, const QRect& rect, int alignment, const QStrin
     return ink.translated(rect.topLeft() - QPoint(spare, spare));
 }
 
+// The characters of text that font, with every face Qt falls back to, draws
+// as a box (the missing glyph), as a list; empty when each has its glyph.
+QString Boxes(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QString boxes;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0))
+            boxes += run.rawFont().familyName() + QLatin1Char(' ');
+    }
+    return boxes;
+}
+
 // Why a control's text does not fit it with its own font; empty when it fits.
 QString Misfit(const QWidget& control)
 {
@@ -141,6 +168,10 @@ QString Misfit(const QWidget& control)
     } else {
         return {};
     }
+    const QString boxes = Boxes(control.font(), Drawn(text));
+    if (!boxes.isEmpty())
+        return QStringLiteral("%1 \"%2\" is drawn with boxes for characters its fonts lack (%3)")
+            .arg(control.objectName(), text, boxes);
     if (room.contains(ink))
         return {};
     return QStringLiteral("%1 \"%2\": ink %3,%4 %5x%6 outside %7,%8 %9x%10")
@@ -172,6 +203,138 @@ QStringList Placeholders(const QString& text)
 
 int Mnemonics(const QString& text) { return int(text.count(QLatin1Char('&')) - 2 * text.count(QStringLiteral("&&"))); }
 
+// The key of a text's keyboard mnemonic ("&Datei", "文件(&F)": Alt+D, Alt+F); empty for none.
+QString MnemonicKey(const QString& text)
+{
+    return QKeySequence::mnemonic(text).toString(QKeySequence::PortableText).toUpper();
+}
+
+// The mnemonics that two or more of texts share, the texts of one menu or one window.
+QStringList Clashes(const QString& where, const QStringList& texts)
+{
+    std::map<QString, QStringList> holders;
+    for (const QString& text : texts) {
+        const QString key = MnemonicKey(text);
+        if (!key.isEmpty())
+            holders[key] << text;
+    }
+    QStringList clashes;
+    for (const auto& [key, held] : holders) {
+        if (held.size() > 1)
+            clashes << QStringLiteral("%1: %2 for %3").arg(where, key, held.join(QStringLiteral(", ")));
+    }
+    return clashes;
+}
+
+// The texts whose mnemonic a window answers: its buttons, its group boxes, its
+// labels that give their mnemonic to a control, and its menu bar's titles
+// (not those of its menus, each a window of its own).
+QStringList MnemonicTexts(const QWidget& window)
+{
+    QStringList texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->buddy())
+                texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            texts << group->title();
+        } else if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+            for (const QAction* menu : bar->actions())
+                texts << menu->text();
+        }
+    }
+    return texts;
+}
+
+// English, then every language with a catalogue.
+QStringList LanguagesSpoken()
+{
+    QStringList languages{QStringLiteral("en")};
+    for (const char* language : TesseloLanguages)
+        languages << QString::fromLatin1(language);
+    return languages;
+}
+
+// The 26 letters and the star, as tiles.
+QStringList AllTiles()
+{
+    QStringList tiles;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        tiles << QString(QLatin1Char(letter));
+    return tiles << QStringLiteral("*");
+}
+
+// The locale of a language of TESSELO_LANGUAGES as a desktop sets it: "de" is de_DE, "pt_BR" pt_BR.
+QLocale LocaleOf(const QString& language) { return QLocale(language); }
+
+// One message of a catalogue.
+struct CatalogueMessage {
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type;       // of its translation: empty when finished
+    QStringList forms;  // the translation, or each of its plural forms
+};
+
+QList<CatalogueMessage> ReadCatalogue(const QString& path, QString* error)
+{
+    QFile ts(path);
+    if (!ts.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": cannot be read");
+        return {};
+    }
+    QXmlStreamReader xml(&ts);
+    QList<CatalogueMessage> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {}});
+        } else if (messages.isEmpty()) {
+            continue;
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            messages.last().comment = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            CatalogueMessage& message = messages.last();
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            QString text;
+            while (!xml.atEnd()) {
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::Characters)
+                    text += xml.text();
+                else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
+                    message.forms << xml.readElementText();
+                else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+                    break;
+            }
+            if (message.forms.isEmpty())
+                message.forms << text;
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+// A row for each language: English first where withEnglish, then each of TESSELO_LANGUAGES.
+void LanguageRows(bool withEnglish)
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : LanguagesSpoken().mid(withEnglish ? 0 : 1))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -200,10 +363,33 @@ private slots:
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
 
+    // Each language's catalogue gives 26 letter names and names only letters or the star as
+    // taking the other join: nothing is warned about, every tile has its name, and every list
+    // ends in the language's own join.
+    void letterNamesSplitInEveryLanguage_data();
+    void letterNamesSplitInEveryLanguage();
+    // A catalogue whose letter names do not split into 26 is reported and the letters are
+    // said as they are; a tile of the other join that is not a letter or the star is ignored.
+    void faultyLetterMessagesAreReported();
+    // Examples of every language's lists, its other join included.
     void spokenListsJoinAsTheLanguageDoes_data();
     void spokenListsJoinAsTheLanguageDoes();
     void tilesDrawnTakeTheirPluralForm_data();
     void tilesDrawnTakeTheirPluralForm();
+    // Every %n text of a catalogue has as many forms as its language has,
+    // and each count takes its language's form: 1, 2, 5, 22, 25.
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
+    // In every language no two items of a menu, and no two controls of a
+    // window or box, share a keyboard mnemonic.
+    void mnemonicsUniqueInEveryMenuAndBox_data();
+    void mnemonicsUniqueInEveryMenuAndBox();
+    // Qt's own catalogue, for its file, print and font dialogs, loads in every language.
+    void qtSpeaksEveryLanguage_data();
+    void qtSpeaksEveryLanguage();
+    // A Chinese text's Han characters are drawn in the face the package
+    // recommends, whatever face the control names.
+    void hanCharactersDrawInTheRecommendedFace();
 };
 
 void TestTranslations::initTestCase() { InstallFontSubstitutes(); }
@@ -220,54 +406,26 @@ void TestTranslations::catalogueCompleteKeepingPlaceholdersAndKeys_data()
 void TestTranslations::catalogueCompleteKeepingPlaceholdersAndKeys()
 {
     QFETCH(QString, file);
-    QFile ts(file);
-    QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(file));
-    QXmlStreamReader xml(&ts);
-    QString context;
-    QString source;
-    int messages = 0;
+    QString error;
+    const QList<CatalogueMessage> messages = ReadCatalogue(file, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList faults;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    for (const CatalogueMessage& message : messages) {
+        const QString where = message.context + QStringLiteral(": \"") + message.source + QStringLiteral("\"");
+        if (!message.type.isEmpty()) {
+            faults << where + QStringLiteral(" is ") + message.type;
             continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            ++messages;
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            // The translation, or each of its plural forms.
-            QStringList forms;
-            QString text;
-            while (!xml.atEnd()) {
-                const QXmlStreamReader::TokenType token = xml.readNext();
-                if (token == QXmlStreamReader::Characters)
-                    text += xml.text();
-                else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
-                    forms << xml.readElementText();
-                else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
-                    break;
-            }
-            if (forms.isEmpty())
-                forms << text;
-            const QString where = context + QStringLiteral(": \"") + source + QStringLiteral("\"");
-            if (!type.isEmpty())
-                faults << where + QStringLiteral(" is ") + type;
-            for (const QString& translation : std::as_const(forms)) {
-                if (!type.isEmpty())
-                    break;
-                if (translation.isEmpty())
-                    faults << where + QStringLiteral(" has no translation");
-                else if (Placeholders(translation) != Placeholders(source))
-                    faults << where + QStringLiteral(" loses or adds a placeholder");
-                else if (Mnemonics(translation) != Mnemonics(source))
-                    faults << where + QStringLiteral(" loses or adds a keyboard mnemonic");
-            }
+        }
+        for (const QString& translation : message.forms) {
+            if (translation.isEmpty())
+                faults << where + QStringLiteral(" has no translation");
+            else if (Placeholders(translation) != Placeholders(message.source))
+                faults << where + QStringLiteral(" loses or adds a placeholder");
+            else if (Mnemonics(translation) != Mnemonics(message.source))
+                faults << where + QStringLiteral(" loses or adds a keyboard mnemonic");
         }
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 50);
+    QVERIFY(messages.size() > 50);
     QVERIFY2(faults.isEmpty(),
              qPrintable(faults.join(QLatin1Char('\n'))
                         + QStringLiteral("\n(cmake --build build --target update_translations, then translate)")));
@@ -323,17 +481,32 @@ void TestTranslations::overwriteQuestionInThePlayersLanguage_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("question");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "OK to overwrite %1";
+    const QString english = QStringLiteral("OK to overwrite %1");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << english;
+    // Each language's own file, as the translator wrote it.
+    for (const char* language : TesseloLanguages) {
+        QFile file(QStringLiteral(TESSELO_STRINGS_DIR "/%1/overwrite-question.txt").arg(language));
+        QTest::newRow(language) << LocaleOf(QString::fromLatin1(language))
+                                << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString());
+    }
+    // Another territory of a language takes the language's file.
     QTest::newRow("German, Austria") << QLocale(QLocale::German, QLocale::Austria) << "Datei %1 überschreiben?";
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("Écraser le fichier %1\u00a0?");
     QTest::newRow("Spanish, Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << "¿Sobrescribir el archivo %1?";
-    QTest::newRow("Italian: English") << QLocale(QLocale::Italian, QLocale::Italy) << "OK to overwrite %1";
+    // A language with no catalogue: English.
+    for (const QLocale::Language other : {QLocale::Welsh, QLocale::Finnish, QLocale::Icelandic}) {
+        const QLocale locale(other);
+        if (!LanguagesSpoken().contains(locale.name().section(QLatin1Char('_'), 0, 0))) {
+            QTest::newRow("no catalogue: English") << locale << english;
+            break;
+        }
+    }
 }
 
 void TestTranslations::overwriteQuestionInThePlayersLanguage()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, question);
+    QVERIFY2(!question.isEmpty(), "resources/strings/<language>/overwrite-question.txt is missing or empty");
     SpeakLanguage(locale);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("game.tsg"));
@@ -390,18 +563,12 @@ void TestTranslations::colourNamesAreOnlyLabels()
     QCOMPARE(german.TileColour(), QColor(0, 128, 0));
 }
 
-void TestTranslations::everyTextFitsItsControl_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
-    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
-}
+void TestTranslations::everyTextFitsItsControl_data() { LanguageRows(true); }
 
 void TestTranslations::everyTextFitsItsControl()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    const QLocale locale = LocaleOf(language);
     SpeakLanguage(locale);
     TLogoAppForm window;
     TAboutBox about;
@@ -417,39 +584,159 @@ void TestTranslations::everyTextFitsItsControl()
     // its 69-pixel label.
     if (locale.language() == QLocale::English)
         misfits.removeIf([](const QString& misfit) { return misfit.startsWith(QLatin1String("Label1 \"Tiles Left\": ink 0,3 70x")); });
+    // Boxes where the face the package recommends for a script is missing
+    // here say nothing of the translation.
+    const bool boxes = std::any_of(misfits.begin(), misfits.end(),
+                                   [](const QString& misfit) { return misfit.contains(QLatin1String("drawn with boxes")); });
+    if (boxes && !QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC")) && !qEnvironmentVariableIsSet("CI"))
+        QSKIP("fonts-noto-cjk is not installed: this language's characters have no face here");
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 
+void TestTranslations::letterNamesSplitInEveryLanguage_data() { LanguageRows(true); }
+
+void TestTranslations::letterNamesSplitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    SpeakLanguage(LocaleOf(language));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    const QStringList tiles = AllTiles();
+    QStringList names;
+    for (const QString& tile : tiles)
+        names << TAnnouncer::SpokenName(tile);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), tiles.size());
+    QVERIFY(!names.contains(QString()));
+    // Every tile as a list's last item: the join keeps both names and leaves no placeholder.
+    const QString first = TAnnouncer::SpokenName(QStringLiteral("m"));
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const QString list = TAnnouncer::SpokenList({QStringLiteral("m"), tiles[i]});
+        QVERIFY2(list.startsWith(first) && list.endsWith(names[i]) && list.size() > first.size() + names[i].size()
+                     && !list.contains(QLatin1Char('%')),
+                 qPrintable(tiles[i] + QStringLiteral(": ") + list));
+    }
+}
+
+namespace {
+
+// A catalogue of the letter messages alone, with the texts given.
+class LetterMessages : public QTranslator {
+public:
+    LetterMessages(QString names, QString otherTiles) : names_(std::move(names)), otherTiles_(std::move(otherTiles)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* comment, int) const override
+    {
+        if (qstrcmp(context, "TAnnouncer") != 0)
+            return {};
+        if (QByteArray(source).count('|') == 25)
+            return names_;
+        if (qstrcmp(source, "-") == 0)
+            return otherTiles_;
+        if (QByteArray(comment).contains("other join"))
+            return QStringLiteral("%1 OTHER %2");
+        return {};
+    }
+
+private:
+    QString names_;
+    QString otherTiles_;
+};
+
+}  // namespace
+
+void TestTranslations::faultyLetterMessagesAreReported()
+{
+    const auto spokenWith = [](const QString& names, const QString& otherTiles, const QStringList& tiles) {
+        LetterMessages messages(names, otherTiles);
+        QCoreApplication::installTranslator(&messages);
+        const QString list = TAnnouncer::SpokenList(tiles);
+        QCoreApplication::removeTranslator(&messages);
+        return list;
+    };
+    const QString names = QStringLiteral("A|B|C|D|E|F|G|H|I|J|K|L|M|N|O|P|Q|R|S|T|U|V|W|X|Y|Z");
+    QCOMPARE(spokenWith(names, QStringLiteral("b|*"), {"a", "b"}), QStringLiteral("A OTHER B"));
+    QCOMPARE(spokenWith(names, QStringLiteral("b|*"), {"a", "*"}), QStringLiteral("A OTHER star"));
+    QCOMPARE(spokenWith(names, QStringLiteral("b|*"), {"a", "c"}), QStringLiteral("A, and C"));
+
+    const QRegularExpression namesWarning(QStringLiteral("^The letter names .* are not 26 names"));
+    QTest::ignoreMessage(QtWarningMsg, namesWarning);
+    QCOMPARE(spokenWith(QStringLiteral("A|B|C"), QStringLiteral("-"), {"a", "z"}), QStringLiteral("a, and z"));
+    QTest::ignoreMessage(QtWarningMsg, namesWarning);
+    QCOMPARE(spokenWith(names.left(names.size() - 2), QStringLiteral("-"), {"a", "y"}), QStringLiteral("a, and y"));
+    QTest::ignoreMessage(QtWarningMsg, namesWarning);
+    QCOMPARE(spokenWith(names + QStringLiteral("|AA"), QStringLiteral("-"), {"a", "b"}), QStringLiteral("a, and b"));
+    QTest::ignoreMessage(QtWarningMsg, namesWarning);
+    QCOMPARE(spokenWith(QString(names).replace(QStringLiteral("|M|"), QStringLiteral("||")), QStringLiteral("-"), {"m", "n"}),
+             QStringLiteral("m, and n"));
+
+    const QRegularExpression tilesWarning(QStringLiteral("^The tiles of the other join .* name \"(ii|B|)\""));
+    QTest::ignoreMessage(QtWarningMsg, tilesWarning);
+    QTest::ignoreMessage(QtWarningMsg, tilesWarning);
+    QTest::ignoreMessage(QtWarningMsg, tilesWarning);
+    QCOMPARE(spokenWith(names, QStringLiteral("ii|B||y"), {"a", "y"}), QStringLiteral("A OTHER Y"));
+    QCOMPARE(spokenWith(names, QStringLiteral("ii|B||y"), {"a", "b"}), QStringLiteral("A, and B"));
+}
+
+// Lists as each language says them. A language with a catalogue and no
+// example here fails: write its examples, the other join's included.
 void TestTranslations::spokenListsJoinAsTheLanguageDoes_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("tiles");
     QTest::addColumn<QString>("list");
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QLocale french(QLocale::French, QLocale::France);
-    const QLocale spanish(QLocale::Spanish, QLocale::Mexico);
-    // English: a comma before "and", so that "a" before it is the letter, not the article.
-    QTest::newRow("English, two") << english << QStringList{"a", "b"} << "a, and b";
-    QTest::newRow("English, three") << english << QStringList{"a", "b", "c"} << "a, b, and c";
-    QTest::newRow("English, one star") << english << QStringList{"*"} << "star";
-    QTest::newRow("German") << german << QStringList{"a", "y", "*"} << QStringLiteral("a, y und Stern");
-    // French and Spanish: y by its name, never the bare pronoun or conjunction.
-    QTest::newRow("French") << french << QStringList{"y", "a", "o"} << "i grec, a et o";
-    // Spanish "e" for "and" before the sound i, "y" elsewhere.
-    QTest::newRow("Spanish, before i") << spanish << QStringList{"a", "i"} << "a e i";
-    QTest::newRow("Spanish, before y") << spanish << QStringList{"o", "y"} << "o e i griega";
-    QTest::newRow("Spanish, i before") << spanish << QStringList{"i", "a"} << "i y a";
-    QTest::newRow("Spanish, three") << spanish << QStringList{"y", "b", "o"} << "i griega, b y o";
-    QTest::newRow("Spanish, star") << spanish << QStringList{"i", "*"} << "i y estrella";
+    struct Example {
+        const char* language;
+        const char* what;
+        QStringList tiles;
+        QString list;
+    };
+    const QList<Example> examples = {
+        // English: a comma before "and", so that "a" before it is the letter, not the article.
+        {"en", "two", {"a", "b"}, "a, and b"},
+        {"en", "three", {"a", "b", "c"}, "a, b, and c"},
+        {"en", "one star", {"*"}, "star"},
+        {"de", "", {"a", "y", "*"}, QStringLiteral("a, y und Stern")},
+        // French and Spanish: y by its name, never the bare pronoun or conjunction.
+        {"fr", "", {"y", "a", "o"}, "i grec, a et o"},
+        {"fr", "y last", {"a", "y"}, "a et i grec"},
+        // Spanish "e" for "and" before the sound i, "y" elsewhere.
+        {"es", "before i", {"a", "i"}, "a e i"},
+        {"es", "before y", {"o", "y"}, "o e i griega"},
+        {"es", "i before", {"i", "a"}, "i y a"},
+        {"es", "three", {"y", "b", "o"}, "i griega, b y o"},
+        {"es", "star", {"i", "*"}, "i y estrella"},
+        // Brazilian Portuguese: a comma before "e", so that "e", "o" and "r" before it are letters,
+        // not the conjunction, the article and a bare sound.
+        {"pt_BR", "two", {"o", "e"}, "o, e e"},
+        {"pt_BR", "three", {"r", "x", "*"}, "r, x, e estrela"},
+        // Italian "ed" before a name that starts with e (e, effe, elle, emme, enne, erre, esse).
+        {"it", "three", {"a", "b", "c"}, "a, b e c"},
+        {"it", "before e", {"a", "e"}, "a ed e"},
+        {"it", "before effe", {"o", "f"}, "o ed f"},
+        {"it", "star", {"e", "*"}, "e e stella"},
+        // Dutch: s by its name, never the bare sound.
+        {"nl", "", {"a", "s", "*"}, "a, es en ster"},
+        {"nl", "s last", {"e", "s"}, "e en es"},
+    };
+    for (const QString& language : LanguagesSpoken()) {
+        bool found = false;
+        for (const Example& example : examples) {
+            if (language == QLatin1String(example.language)) {
+                QTest::addRow("%s %s", example.language, example.what) << language << example.tiles << example.list;
+                found = true;
+            }
+        }
+        if (!found)
+            QTest::addRow("%s: no example", qPrintable(language)) << language << QStringList() << QString();
+    }
 }
 
 void TestTranslations::spokenListsJoinAsTheLanguageDoes()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
     QFETCH(QStringList, tiles);
     QFETCH(QString, list);
-    SpeakLanguage(locale);
+    QVERIFY2(!tiles.isEmpty(), "no example of this language's spoken lists in spokenListsJoinAsTheLanguageDoes_data");
+    SpeakLanguage(LocaleOf(language));
     QCOMPARE(TAnnouncer::SpokenList(tiles), list);
 }
 
@@ -464,13 +751,25 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
     QTest::newRow("English, one") << english << QStringList{"q"} << "Drew q. Tiles left: 87. Score: 4.";
     QTest::newRow("English, two") << english << QStringList{"q", "r"} << "Drew q, and r. Tiles left: 87. Score: 4.";
     QTest::newRow("French, one")
-        << french << QStringList{"q"} << QStringLiteral("Lettre piochée\u00a0: q. Lettres à jouer\u00a0: 87. Score\u00a0: 4.");
+        << french << QStringList{"q"} << QStringLiteral("Jeton pioché\u00a0: q. Jetons à jouer\u00a0: 87. Score\u00a0: 4.");
     QTest::newRow("French, two")
         << french << QStringList{"q", "r"}
-        << QStringLiteral("Lettres piochées\u00a0: q et r. Lettres à jouer\u00a0: 87. Score\u00a0: 4.");
+        << QStringLiteral("Jetons piochés\u00a0: q et r. Jetons à jouer\u00a0: 87. Score\u00a0: 4.");
     QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas sin jugar: 87. Puntos: 4.";
     QTest::newRow("Spanish, two")
         << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas sin jugar: 87. Puntos: 4.";
+    const QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    QTest::newRow("Brazilian Portuguese, one")
+        << brazilian << QStringList{"q"} << QStringLiteral("Peça comprada: q. Peças restantes: 87. Pontuação: 4.");
+    QTest::newRow("Brazilian Portuguese, two")
+        << brazilian << QStringList{"q", "r"} << QStringLiteral("Peças compradas: q, e r. Peças restantes: 87. Pontuação: 4.");
+    QTest::newRow("Italian, one") << italian << QStringList{"q"} << "Tessera pescata: q. Tessere rimaste: 87. Punteggio: 4.";
+    QTest::newRow("Italian, two")
+        << italian << QStringList{"q", "r"} << "Tessere pescate: q ed r. Tessere rimaste: 87. Punteggio: 4.";
+    QTest::newRow("Dutch, one") << dutch << QStringList{"q"} << "Getrokken: q. Resterende stenen: 87. Score: 4.";
+    QTest::newRow("Dutch, two") << dutch << QStringList{"q", "r"} << "Getrokken: q en r. Resterende stenen: 87. Score: 4.";
 }
 
 void TestTranslations::tilesDrawnTakeTheirPluralForm()
@@ -487,6 +786,140 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm()
     after.TilesLeftText = "87";
     after.ScoreText = "4";
     QCOMPARE(TAnnouncer::Sentence({TPlay::DrawTiles}, TAnnouncer::Remember(before), after), sentence);
+}
+
+// Each language's plural forms, as its translation team writes them, and the
+// form each of the counts 1, 2, 5, 22 and 25 takes. A language with a
+// catalogue and no row here fails: write its row.
+struct PluralRule {
+    const char* language;
+    int forms;
+    int formOf[5];  // the form of 1, 2, 5, 22, 25
+};
+constexpr int PluralCounts[5] = {1, 2, 5, 22, 25};
+constexpr PluralRule PluralRules[] = {
+    {"de", 2, {0, 1, 1, 1, 1}},    {"fr", 2, {0, 1, 1, 1, 1}}, {"es", 2, {0, 1, 1, 1, 1}},
+    {"pt_BR", 2, {0, 1, 1, 1, 1}}, {"it", 2, {0, 1, 1, 1, 1}}, {"nl", 2, {0, 1, 1, 1, 1}},
+    // one, few, many
+    {"pl", 3, {0, 1, 2, 1, 2}},    {"ru", 3, {0, 1, 2, 1, 2}},
+    {"zh_CN", 1, {0, 0, 0, 0, 0}},
+};
+
+void TestTranslations::countsTakeTheLanguagesPluralForms_data() { LanguageRows(false); }
+
+void TestTranslations::countsTakeTheLanguagesPluralForms()
+{
+    QFETCH(QString, language);
+    const PluralRule* rule = nullptr;
+    for (const PluralRule& candidate : PluralRules) {
+        if (language == QLatin1String(candidate.language))
+            rule = &candidate;
+    }
+    QVERIFY2(rule, "no plural rule for this language in test_translations.cpp (PluralRules)");
+    QString error;
+    const QList<CatalogueMessage> messages =
+        ReadCatalogue(QStringLiteral(TESSELO_REFRESHED_TS_DIR "/tesselo_%1.ts").arg(language), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    SpeakLanguage(LocaleOf(language));
+    QStringList faults;
+    int numerus = 0;
+    for (const CatalogueMessage& message : messages) {
+        if (!message.numerus)
+            continue;
+        ++numerus;
+        const QString where = message.context + QStringLiteral(": \"") + message.source + QStringLiteral("\"");
+        if (message.forms.size() != rule->forms) {
+            faults << QStringLiteral("%1 has %2 forms, not %3").arg(where).arg(message.forms.size()).arg(rule->forms);
+            continue;
+        }
+        for (int i = 0; i < 5; ++i) {
+            const int n = PluralCounts[i];
+            const QString said = QCoreApplication::translate(qPrintable(message.context), qPrintable(message.source),
+                                                             message.comment.isEmpty() ? nullptr : qPrintable(message.comment), n);
+            QString wanted = message.forms[rule->formOf[i]];
+            wanted.replace(QLatin1String("%n"), QString::number(n));
+            if (said != wanted)
+                faults << QStringLiteral("%1 for %2 is \"%3\", not form %4 \"%5\"").arg(where).arg(n).arg(said).arg(rule->formOf[i]).arg(wanted);
+        }
+    }
+    QVERIFY(numerus > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::mnemonicsUniqueInEveryMenuAndBox_data() { LanguageRows(true); }
+
+void TestTranslations::mnemonicsUniqueInEveryMenuAndBox()
+{
+    QFETCH(QString, language);
+    SpeakLanguage(LocaleOf(language));
+    TLogoAppForm window;
+    TAboutBox about;
+    TFontDialog font;
+    QStringList clashes;
+    for (const QWidget* form : std::initializer_list<const QWidget*>{&window, &about, &font})
+        clashes << Clashes(form->objectName(), MnemonicTexts(*form));
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << action->text();
+        clashes << Clashes(menu->objectName(), items);
+    }
+    // The message box with every button it can have.
+    QStringList buttons;
+    QVERIFY(AnswerNextDialog<QMessageBox>(
+        [&] { ShowMessageBox(&window, QStringLiteral("?"), {BoxButton::Yes, BoxButton::No, BoxButton::Ok, BoxButton::Cancel}); },
+        [&](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text();
+            box.buttons().constLast()->click();
+        }));
+    QCOMPARE(buttons.size(), 4);
+    clashes << Clashes(QStringLiteral("message box"), buttons);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::qtSpeaksEveryLanguage_data() { LanguageRows(false); }
+
+void TestTranslations::qtSpeaksEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_de.qm"))) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("Qt's catalogues are missing (apt-get install qt6-translations-l10n)");
+        QSKIP("qt6-translations-l10n is not installed: Qt has no catalogue for its dialogs here");
+    }
+    SpeakLanguage(LocaleOf(language));
+    // The standard buttons of Qt's dialogs.
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QVERIFY2(cancel != QLatin1String("Cancel"),
+             qPrintable(QStringLiteral("Qt's catalogue was not found for %1 in %2").arg(QLocale().name(), folder)));
+}
+
+void TestTranslations::hanCharactersDrawInTheRecommendedFace()
+{
+    const QString face = QStringLiteral("Noto Sans CJK SC");
+    if (!QFontDatabase::families().contains(face)) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("Noto Sans CJK SC is missing (apt-get install fonts-noto-cjk)");
+        QSKIP("fonts-noto-cjk is not installed: no face here has the Han characters the package recommends");
+    }
+    for (const char* declared : {"Arial", "MS Sans Serif", "Arial Black", "Courier New"}) {
+        QFont font(QString::fromLatin1(declared));
+        font.setPixelSize(16);
+        QTextLayout layout(QStringLiteral("文件另存为"), font);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1e6);
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (!run.glyphIndexes().isEmpty())
+                faces << run.rawFont().familyName();
+        }
+        faces.removeDuplicates();
+        const QString wanted = QLatin1String(declared) == QLatin1String("Courier New") ? QStringLiteral("Noto Sans Mono CJK SC") : face;
+        QVERIFY2(faces == QStringList{wanted}, qPrintable(QLatin1String(declared) + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
+    }
 }
 
 QTEST_MAIN(TestTranslations)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Plays the real program on a private X server (Xvfb) through the XTEST
+// Plays the real program on the session's X display through the XTEST
 // extension, as a player at the keyboard would: Ctrl+O, the whole path of an
 // existing saved game typed into the open dialog while its completion list is
 // up, Enter once; then Alt+F must open the File menu at once, with nothing but
@@ -12,13 +12,12 @@
 // the driver moves the keyboard focus as one would: to each window that opens,
 // and back to the main window when a dialog or box closes.
 //
-// The program runs in a temporary folder that also holds its HOME,
-// XDG_CONFIG_HOME and XDG_RUNTIME_DIR, so the file dialog's own settings land
-// there. Everything started here is stopped before the end.
+// The program runs in a temporary folder, with the session's home, where the
+// file dialog's own settings land. It is stopped before the end.
 //
-// Usage: filedialog_x11 PROGRAM
-// Exit code 0 when all is well, 77 (skipped, with the reason) when Xvfb cannot
-// start or has no XTEST, 1 on any failure.
+// Usage: filedialog_x11 PROGRAM, inside scripts/session.py
+// Exit code 0 when all is well, 77 (skipped, with the reason) when the display
+// cannot be reached or has no XTEST, 1 on any failure.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -270,7 +269,7 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return Fail("usage: filedialog_x11 PROGRAM");
 
-    PrivateXSession x("filedialog");
+    XSession x("filedialog");
     if (const int code = x.Start())
         return code;
     const QDir& root = x.Root();
@@ -290,7 +289,7 @@ int main(int argc, char* argv[])
     XDisplay& display = x.Display();
     XKeyboard keyboard(display);
     if (!keyboard.HasXTest())
-        return Skip(QStringLiteral("Xvfb has no XTEST extension"));
+        return Skip(QStringLiteral("the X server has no XTEST extension"));
     QProcess& program = x.Program();
     if (!x.StartProgram(QString::fromLocal8Bit(argv[1]), root.filePath(QStringLiteral("work"))))
         return Fail("the program did not start");

@@ -4,33 +4,26 @@
 """Plays the real program by keys with the Orca screen reader listening, and
 checks what Orca says after each key.
 
-Starts, all inside one temporary folder and through scripts/xsession.py: a
-private X server (Xvfb), a private D-Bus session bus with the AT-SPI bus,
-speech-dispatcher with a configuration of its own whose one output module
-appends every text it is asked to say to spoken.txt, Orca with a settings
-folder of its own (key echo off), then the program. Keys go to the program
-through xdotool: a new game, picking up from the rack, putting down on the
-board, shifting the words, Get Tiles, the score key and How to Play. Everything started is
-stopped by PID at the end, the registry and the speech module included (they
-outlive their launchers), and the folder removed.
+Inside a session of scripts/session.py with the screen reader (Orca,
+speaking through a speech-dispatcher that writes every text it is given to
+the file TESSELO_SPOKEN), starts the program. Keys go to it through xdotool:
+a new game, picking up from the rack, putting down on the board, shifting
+the words, Get Tiles, the score key and How to Play.
 
-Usage: orca_speech.py PROGRAM VERSION
-Exit code 0 when every check passes, 1 on a failure, 77 when Orca or what it
-needs cannot start here (the reason is printed).
+Usage: session.py --screen-reader -- orca_speech.py PROGRAM VERSION
+Exit code 0 when every check passes, 1 on a failure, 77 when its tools are
+not available (the reason is printed).
 """
 
-import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-from desktop_check import DEADLINE, Failure, Skip, main_window_name, run_check, wait_for, xdotool, xsession
-
-SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
+from desktop_check import (DEADLINE, Failure, Skip, main_window_name, run_check, session, start_program, wait_for,
+                           xdotool)
 
 # What the program itself says, in English: its sentences after each play and
 # the names of the grids, cells and headers. The one place they are written.
@@ -82,44 +75,11 @@ def orca_version():
 
 
 class Speech:
-    """speech-dispatcher on a socket in the folder, whose only output module
-    (the generic one) appends each text it is given to spoken.txt."""
+    """What the session's screen reader said: one line per text its speech
+    module was given, appended to TESSELO_SPOKEN."""
 
-    def __init__(self, folder, env):
-        self.spoken = folder / "spoken.txt"
-        self.spoken.touch()
-        config = folder / "speechd"
-        (config / "modules").mkdir(parents=True)
-        (config / "modules" / "recorder.conf").write_text(
-            f"GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> {self.spoken}\"\n"
-            "GenericDelimiters \"\\n\"\n"
-            "GenericMaxChunkLength 10000\n"
-            "GenericLanguage \"en\" \"en\" \"utf-8\"\n"
-            "AddVoice \"en\" \"MALE1\" \"recorder\"\n")
-        (config / "speechd.conf").write_text(
-            "LogLevel 3\n"
-            f"LogDir \"{folder}\"\n"
-            "AddModule \"recorder\" \"sd_generic\" \"recorder.conf\"\n"
-            "DefaultModule recorder\n"
-            "DefaultLanguage \"en\"\n"
-            # The module opens a sound device even though it plays nothing:
-            # libao's null driver, chosen in the private home, is one.
-            "AudioOutputMethod \"libao\"\n")
-        (Path(env["HOME"]) / ".libao").write_text("default_driver=null\n")
-        self.socket = folder / "speechd.sock"
-        self.process = subprocess.Popen(
-            ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
-             "--socket-path", str(self.socket), "--config-dir", str(config), "--log-dir", str(folder),
-             "--pid-file", str(folder / "speechd.pid")],
-            env=env, stdout=subprocess.DEVNULL, stderr=open(folder / "speechd.err", "w"))
-        try:
-            xsession.wait_for("speech-dispatcher's socket", lambda: self.process.poll() is not None
-                              or self.socket.exists())
-        except TimeoutError:
-            raise Skip("speech-dispatcher did not open its socket within 20 seconds") from None
-        if self.process.poll() is not None:
-            raise Skip("speech-dispatcher ended: " + (folder / "speechd.err").read_text().strip())
-        self.address = f"unix_socket:{self.socket}"
+    def __init__(self):
+        self.spoken = Path(os.environ["TESSELO_SPOKEN"])
 
     def wait_until_quiet(self, quiet=1.0, longest=10.0):
         """Returns once nothing new has been said for quiet seconds (or after
@@ -139,69 +99,14 @@ class Speech:
         return [" ".join(line.split()) for line in self.spoken.read_text(errors="replace").splitlines()]
 
 
-def write_orca_settings(prefs):
-    prefs.mkdir()
-    general = {
-        "firstStart": False,
-        "enableSpeech": True,
-        "enableBraille": False,
-        "enableBrailleMonitor": False,
-        "enableKeyEcho": False,
-        "enableEchoByCharacter": False,
-        "enableEchoByWord": False,
-        "enableEchoBySentence": False,
-        "speechServerFactory": "orca.speechdispatcherfactory",
-        "speechServerInfo": None,
-        "enableSound": False,
-        "startingProfile": ["Default", "default"],
-        "activeProfile": ["Default", "default"],
-    }
-    settings = {"general": general, "pronunciations": {}, "keybindings": {},
-                "profiles": {"default": {"profile": ["Default", "default"]}}}
-    (prefs / "user-settings.conf").write_text(json.dumps(settings, indent=1))
-
-
-def with_speech(program, folder, env):
-    if not os.access(SPEECH_MODULE, os.X_OK):
-        raise Skip(SPEECH_MODULE + " is not installed (speech-dispatcher)")
-    speech = Speech(folder, env)
-    env = dict(env, SPEECHD_ADDRESS=speech.address)
-    prefs = folder / "orca-settings"
-    write_orca_settings(prefs)
-    orca_log = folder / "orca.log"
-    orca_command = ["orca", "--user-prefs", str(prefs)]
-    # Orca does not start while the same user runs another Orca anywhere on
-    # the machine (it looks for one by name). As root it gets a PID namespace
-    # of its own, where it is the only one; ending the namespace's launcher
-    # terminates it.
-    namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
-    own_namespace = os.geteuid() == 0 and shutil.which("unshare") is not None and subprocess.run(
-        [*namespace, "true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=DEADLINE).returncode == 0
-    if own_namespace:
-        orca_command = [*namespace, *orca_command]
-    orca = subprocess.Popen(orca_command, env=env, stdout=open(orca_log, "w"), stderr=subprocess.STDOUT)
-    try:
-        wait_for("Orca to say it is on", lambda: orca.poll() is not None or speech.lines())
-    except Failure:
-        raise Skip("Orca said nothing within 20 seconds of starting: "
-                   + orca_log.read_text(errors="replace")[-2000:]) from None
-    if orca.poll() is not None:
-        raise Skip("Orca ended at start: " + orca_log.read_text(errors="replace")[-2000:])
+def with_speech(program, folder):
+    speech = Speech()
     print("Orca started:", speech.lines())
-
-    program_log = folder / "program.log"
-    game = subprocess.Popen([program], env=dict(env, QT_QPA_PLATFORM="xcb", ASAN_OPTIONS="detect_leaks=0"),
-                            stdout=open(program_log, "w"), stderr=subprocess.STDOUT)
+    game, program_log = start_program(program, folder)
     try:
-        result = play(speech, env, game, program_log)
+        result = play(speech, game, program_log)
     finally:
-        xsession.end(game)
-        if own_namespace:
-            orca.kill()
-            orca.wait()
-        else:
-            xsession.end(orca)
-        xsession.end(speech.process)
+        session.end(game)
     # Qt holds each key until the screen reader has seen it, for 100 ms at
     # most; a key pressed while Orca is still busy presenting the last one
     # comes late and Qt says so. Counted, not failed: that wait is Qt's and
@@ -211,7 +116,7 @@ def with_speech(program, folder, env):
     return result
 
 
-def play(speech, env, game, program_log):
+def play(speech, game, program_log):
     heard = []
 
     def unanswered():
@@ -227,7 +132,7 @@ def play(speech, env, game, program_log):
         if action:
             action()
         for key in keys:
-            xdotool(env, "key", key)
+            xdotool("key", key)
         expected = re.compile(pattern)
 
         def probe():
@@ -252,7 +157,7 @@ def play(speech, env, game, program_log):
     def focus_window():
         # With no window manager here, the window is given the keyboard focus
         # directly, when it appears and again when a box it showed has closed.
-        xdotool(env, "search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
+        xdotool("search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
 
     wording = ORCA[orca_version()]
 
@@ -273,7 +178,7 @@ def play(speech, env, game, program_log):
             raise Failure(f"{what}: the grid was not named once: \"{said}\"")
         return said
 
-    wait_for("the main window", lambda: xdotool_search(env))
+    wait_for("the main window", lambda: xdotool_search())
     entered([], board, "the board when the window takes the focus", focus_window)
 
     said_after(["ctrl+n"], orca("question"), "the question")
@@ -323,11 +228,11 @@ def play(speech, env, game, program_log):
     return 0
 
 
-def xdotool_search(env):
-    result = subprocess.run(["xdotool", "search", "--name", main_window_name()], env=env, capture_output=True,
+def xdotool_search():
+    result = subprocess.run(["xdotool", "search", "--name", main_window_name()], capture_output=True,
                             text=True, timeout=DEADLINE)
     return result.returncode == 0 and result.stdout.strip()
 
 
 if __name__ == "__main__":
-    sys.exit(run_check("orca_speech.py", ('xdotool', 'orca', 'speech-dispatcher'), with_speech))
+    sys.exit(run_check("orca_speech.py", "screen-reader", ("xdotool", "dpkg-query"), with_speech))

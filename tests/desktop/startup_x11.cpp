@@ -1,17 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the real program on a private X server (Xvfb), waits for its main
+// Starts the real program on the session's X display, waits for its main
 // window, saves a screenshot of the whole screen and closes the window the
 // way its close box does (WM_DELETE_WINDOW, which needs no window manager),
 // then checks that the program ended with exit code 0. On the way it checks the
-// window's size, place and the sizes of its icon. Prints what it found.
-// The program runs with HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in a
-// temporary folder; everything started here is stopped before the end.
+// window's size, place, class and the sizes of its icon. Prints what it found.
 //
-// Usage: startup_x11 PROGRAM SCREENSHOT.png
-// Exit code 0 when all is well, 77 (skipped, with the reason) when Xvfb cannot
-// start, 1 on any failure.
+// Usage: startup_x11 PROGRAM SCREENSHOT.png WM_CLASS, inside scripts/session.py
+// Exit code 0 when all is well, 77 (skipped, with the reason) when the display
+// cannot be reached, 1 on any failure.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
@@ -33,10 +31,11 @@ constexpr QRgb Teal = 0xff008080;
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3)
-        return Fail("usage: startup_x11 PROGRAM SCREENSHOT.png");
+    if (argc != 4)
+        return Fail("usage: startup_x11 PROGRAM SCREENSHOT.png WM_CLASS");
+    const std::string expectedClass = argv[3];
 
-    PrivateXSession session("startup");
+    XSession session("startup");
     if (const int code = session.Start())
         return code;
     XDisplay& display = session.Display();
@@ -86,6 +85,11 @@ int main(int argc, char* argv[])
         failures += Fail("the client area is not drawn in teal");
     if (geometry.width() != 822 || geometry.height() < 648)
         failures += Fail("the client area is not 822 pixels wide and at least 648 high");
+    // Docks match the window to its desktop entry by the class.
+    const std::string windowClass = display.WindowClass(window->id);
+    std::printf("window class \"%s\"\n", windowClass.c_str());
+    if (windowClass != expectedClass)
+        failures += Fail(("the window's class is not the desktop entry's StartupWMClass \"" + expectedClass + "\"").c_str());
     // The window's own icon comes in the sizes a window manager draws, and no
     // larger: every size is sent before the window maps (docks and launchers
     // draw the icon theme's, found through the desktop entry).

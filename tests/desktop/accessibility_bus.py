@@ -4,46 +4,38 @@
 """Reads the real program through the desktop's accessibility bus, as a
 screen reader does.
 
-Starts, all inside one temporary folder and through scripts/xsession.py: a
-private X server (Xvfb), a private D-Bus session bus, the AT-SPI bus launcher
-(which starts the accessibility bus and its registry), then the program with
-accessibility on. From outside it
-reads the board's table size, starts a new game by keys (Ctrl+N, then Enter
-for Yes) and reads the rack's letters. Everything it started is stopped and
-the folder removed at the end.
+Inside a session of scripts/session.py with the accessibility bus, starts
+the program with accessibility on. From outside it reads the board's table
+size, starts a new game by keys (Ctrl+N, then Enter for Yes) and reads the
+rack's letters.
 
-Usage: accessibility_bus.py PROGRAM VERSION
-Exit code 0 when every check passes, 1 on a failure, 77 when the bus or its
-tools are not available (the reason is printed).
+Usage: session.py --accessibility -- accessibility_bus.py PROGRAM VERSION
+Exit code 0 when every check passes, 1 on a failure, 77 when its tools are
+not available (the reason is printed).
 """
 
 import os
 import re
-import subprocess
 import sys
 
-from desktop_check import Failure, Skip, main_window_name, run_check, wait_for, xdotool, xsession
+from desktop_check import Failure, Skip, main_window_name, run_check, session, start_program, wait_for, xdotool
 
 
-def play(program, folder, env):
-    # The client library finds the bus through the session bus on import.
-    os.environ.update(env)
+def play(program, folder):
     try:
         import pyatspi
     except ImportError as error:
         raise Skip("python3-pyatspi is not installed: " + str(error))
 
-    program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       ASAN_OPTIONS="detect_leaks=0")
-    log = folder / "program.log"
-    game = subprocess.Popen([program], env=program_env, stdout=open(log, "w"), stderr=subprocess.STDOUT)
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    game, log = start_program(program, folder)
     try:
-        return check(pyatspi, game, log, env)
+        return check(pyatspi, game, log)
     finally:
-        xsession.end(game)
+        session.end(game)
 
 
-def check(pyatspi, game, log, env):
+def check(pyatspi, game, log):
     def find_app():
         if game.poll() is not None:
             raise Failure("the program ended early:\n" + log.read_text())
@@ -83,14 +75,14 @@ def check(pyatspi, game, log, env):
 
     # A new game by keys: Ctrl+N asks "Are you sure?", Enter answers Yes. With
     # no window manager, the window is given the keyboard focus directly.
-    xdotool(env, "search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
+    xdotool("search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
     wait_for("the main window to be active", lambda: pyatspi.findDescendant(
         app, lambda a: a is not None and a.getRole() == pyatspi.ROLE_FRAME
         and a.getState().contains(pyatspi.STATE_ACTIVE)))
-    xdotool(env, "key", "ctrl+n")
+    xdotool("key", "ctrl+n")
     wait_for("the question \"Are you sure?\"", lambda: pyatspi.findDescendant(
         app, lambda a: a is not None and a.name == "Are you sure?"))
-    xdotool(env, "key", "Return")
+    xdotool("key", "Return")
 
     def dealt():
         names = rack_names()
@@ -112,4 +104,4 @@ def check(pyatspi, game, log, env):
 
 
 if __name__ == "__main__":
-    sys.exit(run_check("accessibility_bus.py", ('xdotool',), play))
+    sys.exit(run_check("accessibility_bus.py", "accessibility", ("xdotool",), play))

@@ -1,20 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The one way the tests that drive the real program on an X server start that
-// server and look at it: a private Xvfb in the test's temporary folder, the
-// program's environment pointing there, and a view from outside of the
-// windows the program maps (without a window manager, the server's top-level
-// windows are the program's windows, menus and popups).
+// How the X tests look at the session's X display (scripts/session.py starts
+// it, with the home and runtime folders of the session, and sets DISPLAY):
+// the real program started on it, and a view from outside of the windows the
+// program maps (without a window manager, the server's top-level windows are
+// the program's windows, menus and popups).
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,9 +20,6 @@
 
 #include "Project.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,74 +65,6 @@ inline int Skip(const QString& why)
     std::printf("SKIP: %s\n", qPrintable(why));
     return SkipCode;
 }
-
-// Xvfb, 1280 x 1024, on the first free display it finds itself (-displayfd),
-// no TCP; stopped when this goes.
-class PrivateXServer {
-public:
-    PrivateXServer() = default;
-    PrivateXServer(const PrivateXServer&) = delete;
-    PrivateXServer& operator=(const PrivateXServer&) = delete;
-    ~PrivateXServer()
-    {
-        if (server_.state() == QProcess::NotRunning)
-            return;
-        server_.terminate();
-        if (!server_.waitForFinished(5000)) {
-            server_.kill();
-            server_.waitForFinished();
-        }
-    }
-
-    // The display name (":N"), or empty with the reason in why. The server's
-    // messages go to log.
-    QString Start(const QString& log, QString& why)
-    {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            why = QStringLiteral("no pipe for Xvfb's display number");
-            return {};
-        }
-        // The write end stays open across exec in Xvfb only.
-        const int writeEnd = fcntl(fds[1], F_DUPFD, 3);
-        ::close(fds[1]);
-        server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QString::number(writeEnd), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        server_.setProcessChannelMode(QProcess::MergedChannels);
-        server_.setStandardOutputFile(log);
-        server_.start();
-        const bool started = server_.waitForStarted(10000);
-        ::close(writeEnd);
-        QByteArray number;
-        if (started) {
-            const QDeadlineTimer deadline(20000);
-            pollfd reader{fds[0], POLLIN, 0};
-            while (!number.endsWith('\n') && !deadline.hasExpired()
-                   && poll(&reader, 1, static_cast<int>(deadline.remainingTime())) > 0) {
-                char buffer[16];
-                const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
-                if (got <= 0)
-                    break;
-                number.append(buffer, got);
-            }
-        }
-        ::close(fds[0]);
-        if (number.trimmed().isEmpty()) {
-            server_.waitForFinished(100);
-            QFile messages(log);
-            why = started && messages.open(QIODevice::ReadOnly)
-                      ? QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(messages.readAll()).trimmed()
-                      : QStringLiteral("Xvfb could not be run: ") + server_.errorString();
-            return {};
-        }
-        return QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    }
-
-private:
-    QProcess server_;
-};
 
 // A viewable top-level window.
 struct Shown {
@@ -194,18 +120,23 @@ public:
         return shown;
     }
 
-    // The whole screen as it shows now; null when the server does not answer.
-    QImage Screenshot() const
+    // The window (the whole screen by default) as it shows now; null when
+    // the server does not answer.
+    QImage Screenshot(xcb_window_t window = XCB_WINDOW_NONE) const
     {
-        const QSize size = ScreenSize();
+        if (window == XCB_WINDOW_NONE)
+            window = Root();
+        const auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+        if (!geometry)
+            return {};
+        const int width = geometry->width, height = geometry->height;
         const auto image = Own(xcb_get_image_reply(
             connection_,
-            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, Root(), 0, 0, static_cast<uint16_t>(size.width()),
-                          static_cast<uint16_t>(size.height()), ~0u),
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
             nullptr));
-        if (!image || xcb_get_image_data_length(image.get()) < 4 * size.width() * size.height())
+        if (!image || xcb_get_image_data_length(image.get()) < 4 * width * height)
             return {};
-        return QImage(xcb_get_image_data(image.get()), size.width(), size.height(), QImage::Format_RGB32).copy();
+        return QImage(xcb_get_image_data(image.get()), width, height, QImage::Format_RGB32).copy();
     }
 
     // What a window manager does when a window is mapped or its dialog goes:
@@ -217,8 +148,9 @@ public:
     }
 
     // Asks a window to close as its close box does (WM_DELETE_WINDOW, which
-    // needs no window manager).
-    void Close(xcb_window_t window)
+    // needs no window manager); false when the server refused. Waits until
+    // the server has handled the request, so the caller may disconnect.
+    bool Close(xcb_window_t window)
     {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
@@ -227,8 +159,11 @@ public:
         event.type = InternAtom(connection_, "WM_PROTOCOLS");
         event.data.data32[0] = InternAtom(connection_, "WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(connection_);
+        xcb_generic_error_t* error = xcb_request_check(
+            connection_, xcb_send_event_checked(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                reinterpret_cast<const char*>(&event)));
+        std::free(error);
+        return error == nullptr;
     }
 
     // The sizes of the window's icon as a window manager reads them
@@ -254,6 +189,15 @@ public:
         return sizes;
     }
 
+    // The window's class, as docks match it to a desktop entry's
+    // StartupWMClass (WM_CLASS is "instance\0class\0").
+    std::string WindowClass(xcb_window_t window) const
+    {
+        const std::string names = Property(window, XCB_ATOM_WM_CLASS);
+        const std::size_t end = names.find('\0');
+        return end == std::string::npos ? std::string() : std::string(names.c_str() + end + 1);
+    }
+
 private:
     std::string Property(xcb_window_t window, xcb_atom_t property) const
     {
@@ -277,20 +221,19 @@ private:
     const xcb_screen_t* screen_ = nullptr;
 };
 
-// A private X server in a temporary folder of its own, and the real program
-// on it with HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in that folder; the
-// program, then the server, are stopped when this goes.
-class PrivateXSession {
+// The session's X display and the real program on it, in a temporary
+// folder of the test's own; the program is stopped when this goes.
+class XSession {
 public:
     // The folder is named after the test.
-    explicit PrivateXSession(const char* test)
+    explicit XSession(const char* test)
         : folder_(QDir::tempPath() + QStringLiteral("/tesselo-%1-XXXXXX").arg(QLatin1String(test))),
           root_(folder_.path())
     {
     }
-    PrivateXSession(const PrivateXSession&) = delete;
-    PrivateXSession& operator=(const PrivateXSession&) = delete;
-    ~PrivateXSession()
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+    ~XSession()
     {
         if (program_.state() != QProcess::NotRunning) {
             program_.kill();
@@ -298,24 +241,18 @@ public:
         }
     }
 
-    // 0 once the server is up and connected; else, having said why, the
-    // test's exit code: SkipCode where the server cannot start, 1 on a failure.
+    // 0 once connected to the display; else, having said why, the test's
+    // exit code: SkipCode where there is no X display, 1 on a failure.
     int Start()
     {
         if (!folder_.isValid())
             return Fail("no temporary folder");
-        for (const char* sub : {"home", "config", "runtime"})
-            if (!root_.mkpath(QString::fromLatin1(sub)))
-                return Fail("cannot make the temporary folders");
-        QFile::setPermissions(root_.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QString why;
-        const QString name = server_.Start(root_.filePath(QStringLiteral("xvfb.log")), why);
-        if (name.isEmpty())
-            return Skip(why);
+        const QString name = qEnvironmentVariable("DISPLAY");
+        if (name.isEmpty() || !qEnvironmentVariable("TESSELO_SESSION").split(QLatin1Char(' ')).contains(QLatin1String("x11")))
+            return Fail("no X display of its own: run this test through scripts/session.py (ctest does)");
         display_ = std::make_unique<XDisplay>(name);
         if (!display_->Connected())
-            return Skip(QStringLiteral("cannot connect to Xvfb on ") + name);
+            return Skip(QStringLiteral("cannot connect to the X display ") + name);
         return 0;
     }
 
@@ -324,17 +261,10 @@ public:
     QProcess& Program() { return program_; }
 
     // Starts the program at path in folder (the temporary folder when empty),
-    // its output forwarded; false when it did not start.
+    // in the session's environment, its output forwarded; false when it did
+    // not start.
     bool StartProgram(const QString& path, const QString& folder = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_->Name());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("HOME"), root_.filePath(QStringLiteral("home")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root_.filePath(QStringLiteral("runtime")));
-        environment.remove(QStringLiteral("SESSION_MANAGER"));
-        program_.setProcessEnvironment(environment);
         program_.setWorkingDirectory(folder.isEmpty() ? root_.path() : folder);
         program_.setProcessChannelMode(QProcess::ForwardedChannels);
         program_.start(QFileInfo(path).absoluteFilePath(), {});
@@ -344,7 +274,6 @@ public:
 private:
     QTemporaryDir folder_;
     QDir root_;
-    PrivateXServer server_;
     std::unique_ptr<XDisplay> display_;
     QProcess program_;
 };

@@ -1,0 +1,471 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The one way tests and benchmarks get a private desktop session.
+
+    session.py [--display x11|none] [--screen WxH] [--bus] [--accessibility]
+               [--screen-reader] -- COMMAND [ARGUMENT...]
+
+runs COMMAND inside a session of its own, all in one new temporary folder:
+
+  --display x11     a private X server: Xvfb on a display number it picks
+                    itself (-displayfd), no TCP; the default
+  --display none    no display server
+  --bus             a private D-Bus session bus (dbus-run-session)
+  --accessibility   --bus and, on it, the AT-SPI bus (at-spi-bus-launcher,
+                    which starts the accessibility bus and its registry)
+  --screen-reader   --accessibility, speech-dispatcher whose one output
+                    module appends every text it is given to a file, and Orca
+                    speaking through it (key echo off)
+
+COMMAND sees DISPLAY and QT_QPA_PLATFORM for the display, the bus's
+DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
+session bus of the machine), HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME,
+XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
+started, as "x11 bus accessibility screen-reader") and, with
+--screen-reader, TESSELO_SPOKEN (the file of what was said). The exit code
+is COMMAND's; 77 (a skip to ctest), with the reason printed, where the
+session cannot start. Afterwards every process the session started, and
+whatever they started in turn (the accessibility registry, the speech
+module), is stopped by PID: SIGTERM, then SIGKILL after a deadline.
+
+Benchmarks use it from Python: `with Session(display="x11") as session:`
+gives the same session to the processes they start with
+session.environment, and X11Windows watches, closes and photographs the
+windows on its display. Another display server (Wayland) is another
+choice of --display, with its own class beside X11Windows.
+"""
+import argparse
+import ctypes
+import json
+import os
+import queue
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+SKIP = 77
+DEADLINE = 20.0  # seconds for each part of the session to come up, and to stop
+DISPLAYS = ("x11", "none")
+AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
+
+
+class Unavailable(Exception):
+    """Part of the session cannot start here; the message says why."""
+
+
+def private_home(folder, **extra):
+    """The environment variables that put a program's home, configuration,
+    caches, data and runtime files below folder (made here)."""
+    folder = Path(folder)
+    runtime = folder / "runtime"
+    runtime.mkdir(mode=0o700, parents=True, exist_ok=True)
+    env = {"HOME": str(folder), "XDG_CONFIG_HOME": str(folder / "config"),
+           "XDG_CACHE_HOME": str(folder / "cache"), "XDG_DATA_HOME": str(folder / "data"),
+           "XDG_RUNTIME_DIR": str(runtime)}
+    env.update(extra)
+    return env
+
+
+def wait_for(what, probe, timeout=DEADLINE, interval=0.05):
+    """Polls probe() until it returns something true and returns that; raises
+    TimeoutError naming what after timeout seconds."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise TimeoutError("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+def end(process, timeout=DEADLINE):
+    """Ends a process at once: SIGTERM, then SIGKILL once timeout has passed;
+    returns its exit status."""
+    if process.poll() is None:
+        process.terminate()
+    try:
+        return process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return process.wait()
+
+
+def _become_subreaper():
+    """Makes the orphans of what this process starts (daemons started by
+    daemons) its children, so that _stop_descendants finds them by PID."""
+    PR_SET_CHILD_SUBREAPER = 36
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def _descendants():
+    """The PIDs of every process below this one."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    children.setdefault(int(stat.read().rsplit(")", 1)[1].split()[1]), []).append(int(entry))
+            except OSError:
+                pass
+    found, todo = [], [os.getpid()]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def _signal_all(pids, number):
+    for pid in pids:
+        try:
+            os.kill(pid, number)
+        except ProcessLookupError:
+            pass
+
+
+def _reap():
+    try:
+        while os.waitpid(-1, os.WNOHANG)[0]:
+            pass
+    except ChildProcessError:
+        pass
+
+
+def _stop_descendants(timeout=DEADLINE):
+    """SIGTERM to every process below this one, SIGKILL to those left after
+    timeout, and every one collected."""
+    _signal_all(_descendants(), signal.SIGTERM)
+    deadline = time.monotonic() + timeout
+    while _descendants() and time.monotonic() < deadline:
+        _reap()
+        time.sleep(0.05)
+    _signal_all(_descendants(), signal.SIGKILL)
+    while _descendants():
+        _reap()
+        time.sleep(0.01)
+
+
+def _tool(name, package):
+    if not shutil.which(name):
+        raise Unavailable(f"{name} is not installed ({package})")
+
+
+class Session:
+    """The session described at the top, for use from Python. On leaving the
+    block, the processes it started itself are stopped; only the command line
+    (main) also stops their orphans, being the subreaper of everything below."""
+
+    def __init__(self, display="x11", screen=(1280, 1024), bus=False, accessibility=False,
+                 screen_reader=False, folder=None):
+        if display not in DISPLAYS:
+            raise ValueError(f"display {display!r} is not one of {DISPLAYS}")
+        self.display = display
+        self.screen = screen
+        self.screen_reader = screen_reader
+        self.accessibility = accessibility or screen_reader
+        self.bus = bus or self.accessibility
+        self._own_folder = folder is None
+        self.folder = folder
+        self._started = []
+        self.environment = None
+
+    def __enter__(self):
+        if self._own_folder:
+            self.folder = tempfile.mkdtemp(prefix="tesselo-session-")
+        self.folder = Path(self.folder)
+        self.environment = dict(os.environ)
+        # ctest asks for offscreen; a program in this session uses its display.
+        self.environment.pop("QT_QPA_PLATFORM", None)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"):
+            self.environment.pop(name, None)
+        self.environment.update(private_home(self.folder / "home"), DBUS_SESSION_BUS_ADDRESS="disabled:")
+        try:
+            parts = []
+            if self.display == "x11":
+                self._start_x11()
+                parts.append("x11")
+            if self.bus:
+                self._start_bus()
+                parts.append("bus")
+            if self.accessibility:
+                self._start_accessibility()
+                parts.append("accessibility")
+            if self.screen_reader:
+                self._start_screen_reader()
+                parts.append("screen-reader")
+            self.environment["TESSELO_SESSION"] = " ".join(parts)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self._started):
+            end(process)
+        self._started.clear()
+        if self._own_folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def _start(self, command, log, **options):
+        with open(self.folder / log, "w") as messages:
+            process = subprocess.Popen(command, env=self.environment, stderr=messages,
+                                       stdout=options.pop("stdout", messages), **options)
+        self._started.append(process)
+        return process
+
+    def _log(self, name):
+        return (self.folder / name).read_text(errors="replace").strip()[-2000:]
+
+    def _start_x11(self):
+        _tool("Xvfb", "xvfb")
+        read_end, write_end = os.pipe()
+        width, height = self.screen
+        server = self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                              "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + DEADLINE
+        with os.fdopen(read_end, "rb", buffering=0) as reader:
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([reader], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = reader.read(16) if ready else b""
+                if not chunk:
+                    server.poll()
+                    raise Unavailable(f"Xvfb gave no display within {DEADLINE:.0f} s: {self._log('xvfb.log')}")
+                number += chunk
+        self.environment.update(DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb")
+
+    def _start_bus(self):
+        _tool("dbus-run-session", "dbus-daemon")
+        # dbus-run-session ends its bus when its command ends: here a shell
+        # that says the bus's address, then waits for its input to close.
+        shell = self._start(["dbus-run-session", "--", "sh", "-c",
+                             'printf "%s\\n" "$DBUS_SESSION_BUS_ADDRESS"; read -r _'],
+                            "dbus.log", stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        ready, _, _ = select.select([shell.stdout], [], [], DEADLINE)
+        address = shell.stdout.readline().strip() if ready else ""
+        if not address:
+            raise Unavailable("the private D-Bus session bus did not start: " + self._log("dbus.log"))
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _accessibility_bus_answers(self):
+        result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                 "org.a11y.Bus.GetAddress"], env=self.environment, capture_output=True, text=True,
+                                timeout=DEADLINE)
+        return result.returncode == 0 and "unix:" in result.stdout
+
+    def _start_accessibility(self):
+        if not os.access(AT_SPI_LAUNCHER, os.X_OK):
+            raise Unavailable(AT_SPI_LAUNCHER + " is not installed (at-spi2-core)")
+        _tool("dbus-send", "dbus-bin")
+        launcher = self._start([AT_SPI_LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"],
+                               "at-spi.log")
+        try:
+            wait_for("the AT-SPI bus", lambda: launcher.poll() is not None or self._accessibility_bus_answers())
+        except TimeoutError:
+            raise Unavailable(f"the AT-SPI bus did not start within {DEADLINE:.0f} s") from None
+        if launcher.poll() is not None:
+            raise Unavailable("the AT-SPI bus launcher ended: " + self._log("at-spi.log"))
+        self.environment["NO_AT_BRIDGE"] = "0"
+
+    def _start_screen_reader(self):
+        _tool("speech-dispatcher", "speech-dispatcher")
+        _tool("orca", "orca")
+        if not os.access(SPEECH_MODULE, os.X_OK):
+            raise Unavailable(SPEECH_MODULE + " is not installed (speech-dispatcher)")
+        spoken = self.folder / "spoken.txt"
+        spoken.touch()
+        config = self.folder / "speechd"
+        (config / "modules").mkdir(parents=True)
+        (config / "modules" / "recorder.conf").write_text(
+            f"GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> {spoken}\"\n"
+            "GenericDelimiters \"\\n\"\n"
+            "GenericMaxChunkLength 10000\n"
+            "GenericLanguage \"en\" \"en\" \"utf-8\"\n"
+            "AddVoice \"en\" \"MALE1\" \"recorder\"\n")
+        (config / "speechd.conf").write_text(
+            "LogLevel 3\n"
+            f"LogDir \"{self.folder}\"\n"
+            "AddModule \"recorder\" \"sd_generic\" \"recorder.conf\"\n"
+            "DefaultModule recorder\n"
+            "DefaultLanguage \"en\"\n"
+            # The module opens a sound device even though it plays nothing:
+            # libao's null driver, chosen in the private home, is one.
+            "AudioOutputMethod \"libao\"\n")
+        (Path(self.environment["HOME"]) / ".libao").write_text("default_driver=null\n")
+        socket = self.folder / "speechd.sock"
+        speech = self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method",
+                              "unix_socket", "--socket-path", str(socket), "--config-dir", str(config),
+                              "--log-dir", str(self.folder), "--pid-file", str(self.folder / "speechd.pid")],
+                             "speechd.err", stdout=subprocess.DEVNULL)
+        try:
+            wait_for("speech-dispatcher's socket", lambda: speech.poll() is not None or socket.exists())
+        except TimeoutError:
+            raise Unavailable(f"speech-dispatcher did not open its socket within {DEADLINE:.0f} s") from None
+        if speech.poll() is not None:
+            raise Unavailable("speech-dispatcher ended: " + self._log("speechd.err"))
+        self.environment["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+
+        prefs = self.folder / "orca-settings"
+        prefs.mkdir()
+        general = {"firstStart": False, "enableSpeech": True, "enableBraille": False,
+                   "enableBrailleMonitor": False, "enableKeyEcho": False, "enableEchoByCharacter": False,
+                   "enableEchoByWord": False, "enableEchoBySentence": False,
+                   "speechServerFactory": "orca.speechdispatcherfactory", "speechServerInfo": None,
+                   "enableSound": False, "startingProfile": ["Default", "default"],
+                   "activeProfile": ["Default", "default"]}
+        (prefs / "user-settings.conf").write_text(json.dumps(
+            {"general": general, "pronunciations": {}, "keybindings": {},
+             "profiles": {"default": {"profile": ["Default", "default"]}}}, indent=1))
+        command = ["orca", "--user-prefs", str(prefs)]
+        # Orca does not start while the same user runs another Orca anywhere
+        # on the machine (it looks for one by name). As root it gets a PID
+        # namespace of its own, where it is the only one.
+        namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
+        if os.geteuid() == 0 and shutil.which("unshare") and subprocess.run(
+                [*namespace, "true"], capture_output=True, timeout=DEADLINE).returncode == 0:
+            command = [*namespace, *command]
+        orca = self._start(command, "orca.log")
+        try:
+            wait_for("Orca to say it is on", lambda: orca.poll() is not None or spoken.stat().st_size)
+        except TimeoutError:
+            raise Unavailable(f"Orca said nothing within {DEADLINE:.0f} s of starting: "
+                              + self._log("orca.log")) from None
+        if orca.poll() is not None:
+            raise Unavailable("Orca ended at start: " + self._log("orca.log"))
+        self.environment["TESSELO_SPOKEN"] = str(spoken)
+
+
+class X11Windows:
+    """The top-level windows of an X session, seen from outside: mapped ones
+    watched with xev, closed as a close box closes them (WM_DELETE_WINDOW,
+    which needs no window manager) and photographed by x11_window, built
+    beside the desktop tests, whose path is tool. Without a window manager,
+    every top-level window is a child of the root window, so the root's
+    substructure shows each one mapped."""
+
+    _MAPPED = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+), override (YES|NO)")
+
+    def __init__(self, environment, tool=None):
+        self.environment = environment
+        self.tool = tool
+        self._maps = queue.Queue()
+        for name in ("xev", "xmessage", "xdotool"):
+            _tool(name, "x11-utils" if name != "xdotool" else "xdotool")
+        self._xev = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=environment,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        threading.Thread(target=self._read_events, daemon=True).start()
+        # xev says nothing once it listens: a window mapped here shows when.
+        probe = subprocess.Popen(["xmessage", "-geometry", "+0+0", "listening"], env=environment,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            if self.wait_for_window(probe, DEADLINE) is None:
+                raise RuntimeError("xev saw no window mapped within its deadline")
+        finally:
+            end(probe)
+        self.discard_events()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        end(self._xev)
+
+    def _read_events(self):
+        mapped = False
+        for line in self._xev.stdout:
+            if line.startswith("MapNotify event"):
+                mapped = True
+            elif mapped:
+                mapped = False
+                match = self._MAPPED.match(line)
+                if match:
+                    self._maps.put((int(match.group(1), 16), match.group(2) == "YES", time.monotonic()))
+        self._maps.put(None)
+
+    def discard_events(self):
+        while not self._maps.empty():
+            self._maps.get_nowait()
+
+    def wait_for_window(self, process, timeout):
+        """Waits until a top-level window is mapped (menus and tooltips,
+        which bypass the window manager, do not count). Returns (window,
+        monotonic time it was mapped), or None when the time runs out or the
+        process ends first."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and process.poll() is None:
+            try:
+                seen = self._maps.get(timeout=0.05)
+            except queue.Empty:
+                continue
+            if seen is None:
+                return None
+            window, override, when = seen
+            if not override:
+                return window, when
+        return None
+
+    def _run(self, *command):
+        result = subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=DEADLINE)
+        if result.returncode != 0:
+            raise RuntimeError(f"{' '.join(command)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def geometry(self, window):
+        """x, y, width and height of the window."""
+        values = dict(line.split("=", 1) for line in
+                      self._run("xdotool", "getwindowgeometry", "--shell", str(window)).split())
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def close(self, window):
+        self._run(self.tool, "close", str(window))
+
+    def screenshot(self, window, path):
+        """Writes the window's contents to path as a PNG."""
+        self._run(self.tool, "grab", str(window), str(path))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0],
+                                     usage="%(prog)s [OPTION...] -- COMMAND [ARGUMENT...]")
+    parser.add_argument("--display", choices=DISPLAYS, default="x11")
+    parser.add_argument("--screen", default="1280x1024", metavar="WxH")
+    parser.add_argument("--bus", action="store_true")
+    parser.add_argument("--accessibility", action="store_true")
+    parser.add_argument("--screen-reader", action="store_true")
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if not command:
+        parser.error("no command")
+    screen = tuple(int(n) for n in args.screen.split("x"))
+    # Stopped from outside (ctest's time limit, Ctrl+C): the session still ends.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
+    _become_subreaper()
+    try:
+        with Session(args.display, screen, args.bus, args.accessibility, args.screen_reader) as session:
+            print(f"session: {session.environment['TESSELO_SESSION'] or 'no display, no bus'} "
+                  f"in {session.folder}", flush=True)
+            try:
+                return subprocess.run(command, env=session.environment).returncode
+            finally:
+                _stop_descendants()
+    except Unavailable as why:
+        print(f"SKIP: {why}", flush=True)
+        return SKIP
+    finally:
+        _stop_descendants()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,83 @@
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the checks of the real program in a private desktop session share:
+the life of a check (run inside scripts/session.py, which starts the session
+and stops it by PID; a temporary folder for the program's log), its exit
+codes (0 passed, 1 failed, 77 skipped where something it needs cannot start,
+with the reason printed), and the small helpers every such check uses.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import session  # noqa: E402
+
+SKIP = 77
+DEADLINE = session.DEADLINE  # seconds for each thing awaited
+
+
+class Skip(Exception):
+    """The check cannot run here; the message says why."""
+
+
+class Failure(Exception):
+    """The check failed; the message says how."""
+
+
+def wait_for(what, probe, deadline=DEADLINE):
+    """Polls probe() until it returns something true; fails after deadline."""
+    try:
+        return session.wait_for(what, probe, deadline)
+    except TimeoutError as error:
+        raise Failure(str(error)) from None
+
+
+def xdotool(*arguments):
+    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=DEADLINE)
+    if result.returncode != 0:
+        raise Failure("xdotool " + " ".join(arguments) + " failed: " + result.stderr.strip())
+    return result.stdout
+
+
+def main_window_name():
+    """The main window's title as an xdotool --name pattern: "Tesselo V" and the
+    version the check was given."""
+    return "^" + re.escape("Tesselo V" + sys.argv[2]) + "$"
+
+
+def start_program(program, folder):
+    """The program, started in the session, its output in folder/program.log."""
+    log = folder / "program.log"
+    with open(log, "w") as output:
+        return subprocess.Popen([program], env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"),
+                                stdout=output, stderr=subprocess.STDOUT), log
+
+
+def run_check(name, needs, tools, body):
+    """Runs `name PROGRAM VERSION` as a check in a session that has what
+    needs names (as in TESSELO_SESSION): skips unless every one of tools is
+    installed, then calls body(program, folder) with folder a new temporary
+    folder, and returns the exit code for ctest."""
+    try:
+        if len(sys.argv) != 3:
+            print(f"usage: session.py ... -- {name} PROGRAM VERSION", file=sys.stderr)
+            return 2
+        if needs not in os.environ.get("TESSELO_SESSION", "").split():
+            raise Failure(f"not in a session with {needs}: run it through scripts/session.py (ctest does)")
+        for tool in tools:
+            if not shutil.which(tool):
+                raise Skip(tool + " is not installed")
+        with tempfile.TemporaryDirectory(prefix="tesselo-check-") as folder:
+            return body(sys.argv[1], Path(folder))
+    except Skip as reason:
+        print("SKIP:", reason)
+        return SKIP
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
