@@ -91,6 +91,8 @@ make_root() {
     mmdebstrap --mode=unshare --variant=apt --architectures="$arch" --include="${packages[*]}" \
         --customize-hook="chroot \"\$1\" useradd -m -u $builder builder" \
         "$release" "$cache/partial-$key.tar.zst" "$mirror"
+    # The roots of earlier weeks or package lists are not used again.
+    rm -f "$cache/package-$release-$arch-"*.tar.zst
     mv "$cache/partial-$key.tar.zst" "$tarball"
 }
 
@@ -178,6 +180,7 @@ piuparts_check() {
     local base=$cache/piuparts-$release-$arch-$(date -u +%G-%V).tar.gz
     if [ ! -f "$base" ]; then
         mmdebstrap --mode=unshare --variant=minbase --architectures="$arch" "$release" "$work/base.tar.gz" "$mirror"
+        rm -f "$cache/piuparts-$release-$arch-"*.tar.gz
         mv "$work/base.tar.gz" "$base"
     fi
     # piuparts mounts /proc and others in its root: in a mount namespace of
