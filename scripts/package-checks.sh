@@ -50,6 +50,7 @@ for stanza in tests:
 print("\n".join(sorted(wanted)))
 EOF
 )
+[ ${#packages[@]} -gt 0 ] || { echo "cannot read the packages from debian/control" >&2; exit 1; }
 packages+=(build-essential fakeroot passwd ca-certificates)
 [ "$native" = yes ] && packages+=(lintian blhc autopkgtest reprotest disorderfs faketime locales-all)
 key=$(printf '%s\n' "$release" "$arch" "$(date -u +%G-%V)" "${packages[@]}" | sha256sum | cut -c1-16)
