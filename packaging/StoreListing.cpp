@@ -10,9 +10,9 @@
 // catalogues (translations/tesselo_<language>.ts, context "StoreListing") with
 // every other text of the program. A template line holding {{Key}} is written
 // in English, then once per catalogue in its language: a desktop entry's
-// "Key=" becomes "Key[de]=", an XML element gets xml:lang="de". A text a
-// catalogue lacks is left out with a warning; --strict makes that an error
-// (exit status 1), which the packaging tests use.
+// "Key=" becomes "Key[de]=", an XML element gets xml:lang="de" (see Marks).
+// A text a catalogue lacks is left out with a warning; --strict makes that an
+// error (exit status 1), which the packaging tests use.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,8 +62,8 @@ const Text Texts[] = {
     //: What this version brings the player, in the software centre's list of versions.
     {"Release", QT_TRANSLATE_NOOP("StoreListing",
         "How to Play (F1) explains the rules and every key in the game's own window. The game can be played "
-        "entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, "
-        "saves, opens and prints games, and comes as a Debian package with a manual page.")},
+        "entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints "
+        "games, and comes as a Debian package with a manual page.")},
 };
 // clang-format on
 
@@ -110,6 +110,18 @@ std::optional<std::map<QString, QString>> ReadCatalogue(const QString& path)
 
 // The language of a catalogue: tesselo_de.ts is "de", tesselo_pt_BR.ts "pt_BR".
 QString Language(const QString& path) { return QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1); }
+
+// The names a language is marked with. A desktop entry's is the catalogue's
+// language. AppStream 1.0 (Debian 13) matches an xml:lang as a BCP 47 tag
+// ("pt-BR") and AppStream before it (Debian 12) as a POSIX locale ("pt_BR"),
+// so the metainfo gives a language with a region under both.
+QStringList Marks(const QString& language, bool xml)
+{
+    QStringList marks{language};
+    if (xml && language.contains(QLatin1Char('_')))
+        marks << QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
+    return marks;
+}
 
 // The template line in another language: the text put in, and the line marked.
 QString Localised(QString line, const QString& placeholder, QString text, const QString& language, bool xml)
@@ -182,7 +194,8 @@ int main(int argc, char* argv[])
                 missing << QStringLiteral("%1 lacks %2 (\"%3\")").arg(language, QLatin1String(text->key), english);
                 continue;
             }
-            out += Localised(line, match.captured(), found->second, language, xml) + QLatin1Char('\n');
+            for (const QString& mark : Marks(language, xml))
+                out += Localised(line, match.captured(), found->second, mark, xml) + QLatin1Char('\n');
         }
     }
     out.chop(1);  // the split gave one line more than the file ends with

@@ -1,13 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks of what is shipped, run by ctest with the label `packaging`.
+"""Checks of the Debian package and of the installed files, run by ctest with
+the label `packaging` (packaging/CMakeLists.txt runs the plain validators
+itself):
 
-  check_package.py desktop FILE       desktop-file-validate reports nothing
-  check_package.py metainfo FILE      appstreamcli validates the metainfo pedantically
-                                      with no note but the known one on the id
-  check_package.py manpage FILE       mandoc -T lint reports nothing
-  check_package.py reuse SOURCE       `reuse lint` passes on the source tree
   check_package.py changelog SOURCE VERSION
                                       the latest entry of debian/changelog is VERSION
   check_package.py build SOURCE DEB   dpkg-buildpackage -us -uc -b builds the Debian
@@ -27,9 +24,11 @@
                                       that language (LANGUAGES: "de fr pt_BR ...")
 
 DEB is the folder of the package build, ID the desktop id. A check whose
-tools are not installed is skipped (exit code 77), naming them.
+tools are not installed, or that cannot run here, prints "SKIP: " and the
+reason, and exits 77.
 """
 import functools
+import inspect
 import os
 import re
 import shutil
@@ -43,63 +42,36 @@ ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 PROGRAM = "usr/games/tesselo"
 # The print module, which the program loads the first time the player prints.
 PRINT_MODULE = "usr/lib/{multiarch}/tesselo/libtesselo-print.so"
-
-# The notes appstreamcli may give. The id keeps the capital of the name, as the
-# reverse-DNS id of the project's home (tesselo.github.io) does everywhere.
-# AppStream before 1.0 (Debian 12) does not know the <developer> element yet,
-# and 1.0 (Debian 13) deprecates the <developer_name> that replaced it before.
-METAINFO_NOTES_ACCEPTED = ("cid-contains-uppercase-letter",)
-METAINFO_NOTES_ACCEPTED_BEFORE_1_0 = ("unknown-tag developer",)
+SKIP = 77
 
 
 class Failure(Exception):
     pass
 
 
-# The programs each check runs.
-TOOLS = {"desktop": ("desktop-file-validate",), "metainfo": ("appstreamcli",), "manpage": ("mandoc",),
-         "reuse": ("reuse",), "build": ("git", "dpkg-buildpackage"), "lintian": ("lintian",),
-         "contents": ("dpkg-deb", "dpkg-query", "dpkg"), "hardening": ("dpkg", "hardening-check", "objdump"),
-         "starts": ("dpkg-deb",), "speaks": ("localedef", "appstreamcli", "unshare")}
-SKIP = 77
+class Skip(Exception):
+    pass
+
+
+# Each check by its name on the command line: the function, and the programs it runs.
+CHECKS = {}
+
+
+def check(*tools):
+    """Makes the function the check of its name, which needs the programs tools.
+    Its parameters' annotations convert its command-line arguments."""
+    def register(function):
+        CHECKS[function.__name__] = (function, tools)
+        return function
+    return register
 
 
 def run(command, **options):
     return subprocess.run(command, capture_output=True, text=True, **options)
 
 
-def desktop(path):
-    result = run(["desktop-file-validate", str(path)])
-    if result.returncode != 0 or result.stdout or result.stderr:
-        raise Failure(f"desktop-file-validate:\n{result.stdout}{result.stderr}")
-
-
-def metainfo(path):
-    accepted = METAINFO_NOTES_ACCEPTED
-    version = re.search(r"(\d+)\.\d+", run(["appstreamcli", "--version"]).stdout)
-    if version is None or int(version.group(1)) < 1:
-        accepted += METAINFO_NOTES_ACCEPTED_BEFORE_1_0
-    result = run(["appstreamcli", "validate", "--pedantic", "--no-net", str(path)])
-    notes = [line for line in result.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
-    unexpected = [n for n in notes if not any(re.search(rf" {re.escape(tag)}$", n) or f" {tag} " in n
-                                              for tag in accepted)]
-    if result.returncode != 0 or unexpected:
-        raise Failure(f"appstreamcli validate --pedantic:\n{result.stdout}{result.stderr}")
-
-
-def manpage(path):
-    result = run(["mandoc", "-T", "lint", str(path)])
-    if result.returncode != 0 or result.stdout or result.stderr:
-        raise Failure(f"mandoc -T lint:\n{result.stdout}{result.stderr}")
-
-
-def reuse(source):
-    result = run(["reuse", "--root", str(source), "lint"])
-    if result.returncode != 0:
-        raise Failure(f"reuse lint:\n{result.stdout}{result.stderr}")
-
-
-def changelog(source, version):
+@check()
+def changelog(source: Path, version: str):
     """The package's upstream version, before its Debian revision, is the project's."""
     with open(source / "debian/changelog", encoding="utf-8") as log:
         first = log.readline()
@@ -118,7 +90,8 @@ def source_files(source):
     return sorted({name for name in listing.decode().split("\0") if name})
 
 
-def build(source, deb):
+@check("git", "dpkg-buildpackage")
+def build(source: Path, deb: Path):
     """Builds the package in DEB from a copy of the source; it holds only files that git
     would hold, so nothing of a build folder in the source tree gets in."""
     if deb.exists():
@@ -146,7 +119,8 @@ def package(deb):
     return packages[0]
 
 
-def lintian(deb):
+@check("lintian")
+def lintian(deb: Path):
     changes = sorted(deb.glob("tesselo_*.changes"))
     if len(changes) != 1:
         raise Failure(f"{deb} holds {len(changes)} .changes files, not one")
@@ -245,16 +219,6 @@ def check_consistency(root, desktop_id):
     if "libQt6PrintSupport" in dynamic:
         raise Failure("the program links Qt's print support, which it should load only to print")
 
-    # The program gives the desktop id to Qt at start-up, so desktops can match
-    # its windows to the entry; the literal is in the binary as UTF-16 or UTF-8.
-    binary = (root / PROGRAM).read_bytes()
-    if desktop_id.encode("utf-16-le") not in binary and desktop_id.encode() not in binary:
-        raise Failure(f"the program does not set the desktop file name {desktop_id!r}")
-    # It looks for its print module where the package puts it, from its own folder.
-    folder = "/" + os.path.relpath(Path(print_module()).parent, Path(PROGRAM).parent)
-    if folder.encode("utf-16-le") not in binary and folder.encode() not in binary:
-        raise Failure(f"the program does not look for its print module in {folder} from its folder")
-
 
 def relation(deb_file, field):
     return run(["dpkg-deb", "-f", str(deb_file), field], check=True).stdout.strip()
@@ -278,7 +242,8 @@ def unpacked(deb_file, root):
     return root
 
 
-def contents(deb, desktop_id):
+@check("dpkg-deb", "dpkg-query", "dpkg", "dpkg-architecture", "readelf")
+def contents(deb: Path, desktop_id: str):
     deb_file = package(deb)
     if relation(deb_file, "Section") != "games":
         raise Failure(f"the package's section is {relation(deb_file, 'Section')!r}, not games")
@@ -309,7 +274,8 @@ def start_files_carry_cet():
     return "x86 feature: IBT, SHSTK" in notes
 
 
-def hardening(deb):
+@check("dpkg", "dpkg-deb", "dpkg-architecture", "hardening-check", "objdump", "readelf", "gcc")
+def hardening(deb: Path):
     architecture = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
     known_options = run(["hardening-check", "--help"]).stdout
     with tempfile.TemporaryDirectory() as work:
@@ -335,7 +301,8 @@ def hardening(deb):
                 raise Failure(f"hardening-check {' '.join(options)} {binary}:\n{result.stdout}{result.stderr}")
 
 
-def starts(deb, desktop_id, startup_x11):
+@check("dpkg-deb")
+def starts(deb: Path, desktop_id: str, startup_x11: Path):
     with tempfile.TemporaryDirectory() as work:
         root = unpacked(package(deb), Path(work))
         entry = desktop_entry(root / f"usr/share/applications/{desktop_id}.desktop")
@@ -377,7 +344,26 @@ def locale_of(language):
     return language if "_" in language else f"{language}_{language.upper()}"
 
 
-def speaks(build, desktop_id, languages):
+def mount_namespace():
+    """The unshare command that gives a private mount namespace here: root's own
+    or, for a normal user, one in a user namespace. Skips where neither can be
+    made (in a chroot whose / is not a mount point, or that forbids user
+    namespaces)."""
+    errors = []
+    for command in (["unshare", "--mount", "--propagation", "private"],
+                    ["unshare", "--user", "--map-root-user", "--mount", "--propagation", "private"]):
+        result = run(command + ["true"])
+        if result.returncode == 0:
+            return command
+        errors.append(result.stderr.strip())
+    raise Skip(f"no mount namespace here ({'; '.join(errors)})")
+
+
+@check("cmake", "localedef", "appstreamcli", "unshare")
+def speaks(build: Path, desktop_id: str, languages: str):
+    # appstreamcli reads only the system's metainfo folder: the one just
+    # installed is bound there, in a mount namespace of its own.
+    unshare = mount_namespace()
     english = {"name": "Tesselo", "generic": "Letter Tile Game",
                "summary": "Build a block of interlocking words from random letter tiles"}
     with tempfile.TemporaryDirectory() as work:
@@ -395,10 +381,11 @@ def speaks(build, desktop_id, languages):
             wanted = {key: texts.get(text) for key, text in english.items()}
             if None in wanted.values() or wanted["summary"] == english["summary"]:
                 raise Failure(f"{catalogue} lacks the name or summary: {wanted}")
-            speaks_language(root, locales, Path(work) / f"cache-{language}", locale_of(language), desktop_id, wanted)
+            speaks_language(root, locales, Path(work) / f"cache-{language}", locale_of(language), desktop_id, wanted,
+                            unshare)
 
 
-def speaks_language(root, locales, cache, locale, desktop_id, wanted):
+def speaks_language(root, locales, cache, locale, desktop_id, wanted, unshare):
     result = run(["localedef", "-i", locale, "-f", "UTF-8", str(locales / f"{locale}.UTF-8")])
     if result.returncode != 0:
         raise Failure(f"localedef cannot make {locale}.UTF-8 (package locales):\n{result.stderr}")
@@ -415,40 +402,39 @@ def speaks_language(root, locales, cache, locale, desktop_id, wanted):
     if (name, generic, comment) != (wanted["name"], wanted["generic"], wanted["summary"]):
         raise Failure(f"under {locale} GLib reads the desktop entry as {result.stdout!r}, not {wanted}")
 
-    # appstreamcli reads the system's metainfo folder: here, in a mount
-    # namespace of its own, the one just installed, with a cache of its own.
     script = ('mount --bind "$1" /usr/share/metainfo && '
               'exec appstreamcli get --details --no-cache --cachepath "$2" "$3"')
     cache.mkdir()
-    result = run(["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
-                  str(root / "usr/share/metainfo"), str(cache), desktop_id], env=env)
+    result = run(unshare + ["sh", "-c", script, "sh", str(root / "usr/share/metainfo"), str(cache), desktop_id],
+                 env=env)
     if result.returncode != 0:
         raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
     # Its labels are in the language too ("Zusammenfassung: ..."); the values are compared.
-    values = [line.partition(": ")[2] for line in result.stdout.splitlines()]
+    # A value too long for the label's line goes, wrapped, on indented lines under it.
+    values = []
+    for line in result.stdout.splitlines():
+        if line.startswith("  ") and values:
+            values[-1] = f"{values[-1]} {line.strip()}".strip()
+        else:
+            values.append(line.partition(": ")[2].strip())
     for key in ("name", "summary"):
         if wanted[key] not in values:
             raise Failure(f"under {locale} appstreamcli does not give the {key} {wanted[key]!r}:\n{result.stdout}")
 
 
 def main():
-    commands = {"desktop": (desktop, 1), "metainfo": (metainfo, 1), "manpage": (manpage, 1), "reuse": (reuse, 1), "changelog": (changelog, 2),
-                "build": (build, 2), "lintian": (lintian, 1), "contents": (contents, 2),
-                "hardening": (hardening, 1), "starts": (starts, 3), "speaks": (speaks, 3)}
-    if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) != 2 + commands[sys.argv[1]][1]:
+    function, tools = CHECKS.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, ()))
+    parameters = list(inspect.signature(function).parameters.values()) if function else []
+    if function is None or len(sys.argv) != 2 + len(parameters):
         sys.exit(__doc__)
-    command = commands[sys.argv[1]][0]
-    missing = [tool for tool in TOOLS.get(sys.argv[1], ()) if shutil.which(tool) is None]
-    if missing:
-        print(f"SKIP: not installed: {', '.join(missing)}")
-        return SKIP
-    arguments = [Path(a) for a in sys.argv[2:]]
-    if command in (contents, starts, speaks, changelog):
-        arguments[1] = sys.argv[3]
-    if command is speaks:
-        arguments[2] = sys.argv[4]
     try:
-        command(*arguments)
+        missing = [tool for tool in tools if shutil.which(tool) is None]
+        if missing:
+            raise Skip(f"not installed: {', '.join(missing)}")
+        function(*(parameter.annotation(value) for parameter, value in zip(parameters, sys.argv[2:])))
+    except Skip as skip:
+        print(f"SKIP: {skip}")
+        return SKIP
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

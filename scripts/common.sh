@@ -41,14 +41,17 @@ TESSELO_TEST_PACKAGES=(
     espeak-ng
     # contrast under GTK's dark theme
     qt6-gtk-platformtheme
+    # the Wayland session: Qt's Wayland plugin, a headless compositor with a
+    # seat, and its key sender and screenshot tool
+    qt6-wayland sway wtype grim
 )
 # What .ci/run needs on top to build and enter a root of another Debian
-# release (scripts/debian-root.sh).
-TESSELO_CI_PACKAGES=(debootstrap debian-archive-keyring zstd)
-# The Debian package's checks (scripts/package-checks.sh): its roots, and
-# piuparts, which makes its own; lintian, blhc, reprotest and autopkgtest run
-# inside the roots, which that script makes with them.
-TESSELO_CI_PACKAGES+=(mmdebstrap bubblewrap uidmap arch-test piuparts)
+# release (scripts/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
+TESSELO_CI_PACKAGES=(mmdebstrap bubblewrap debian-archive-keyring zstd)
+# The Debian package's checks (scripts/package-checks.sh): piuparts, which
+# makes its own root; lintian, blhc, reprotest and autopkgtest run inside the
+# roots, which that script makes with them.
+TESSELO_CI_PACKAGES+=(uidmap arch-test piuparts)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -56,7 +59,7 @@ as_root() {
 
 # What the tests run, by command: where one is missing, its tests skip and say so.
 TESSELO_TEST_TOOLS=(
-    Xvfb xdotool pdftoppm cupsd orca speech-dispatcher python3
+    Xvfb sway wtype grim xdotool pdftoppm cupsd orca speech-dispatcher python3
     desktop-file-validate appstreamcli mandoc reuse dpkg-buildpackage lintian hardening-check
 )
 
@@ -137,9 +140,13 @@ cache_value() {
     sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt" 2>/dev/null | head -n 1
 }
 
-# configure_build_dir dir [-DNAME=VALUE...]: makes dir a build folder for
-# tesselo_generator's generator with a RelWithDebInfo build, TESSELO_WERROR from the environment (OFF unless
-# set) and the values given. A folder configured earlier is reused only when
+# configure_build_dir dir [-DNAME=VALUE...]: makes dir a build folder with
+# the values given. The generator, build type and warnings as errors are the
+# environment's CMAKE_GENERATOR and CMAKE_BUILD_TYPE (CMake's own) and
+# TESSELO_WERROR, where set; where not, a folder keeps the ones it was
+# configured with, and a new one gets tesselo_generator's, RelWithDebInfo and
+# OFF. So ./run and ./test share a folder without either undoing what the
+# other configured. A folder configured earlier is reused only when
 # its cache already holds every one of these values and no package was just
 # installed; otherwise it is reconfigured, and started afresh when its
 # generator or compiler differs.
@@ -148,12 +155,14 @@ cache_value() {
 configure_build_dir() {
     local dir=$1
     shift
-    local wanted=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTESSELO_WERROR=${TESSELO_WERROR:-OFF}" "$@")
+    local type=${CMAKE_BUILD_TYPE:-$(cache_value "$dir" CMAKE_BUILD_TYPE)}
+    local werror=${TESSELO_WERROR:-$(cache_value "$dir" TESSELO_WERROR)}
+    local wanted=("-DCMAKE_BUILD_TYPE=${type:-RelWithDebInfo}" "-DTESSELO_WERROR=${werror:-OFF}" "$@")
     local fresh=()
     local stale=0
     local arg name value
-    local generator
-    generator=$(tesselo_generator)
+    local generator=${CMAKE_GENERATOR:-$(cache_value "$dir" CMAKE_GENERATOR)}
+    [ -n "$generator" ] || generator=$(tesselo_generator)
     if [ -f "$dir/CMakeCache.txt" ] && [ "$(cache_value "$dir" CMAKE_GENERATOR)" != "$generator" ]; then
         fresh=(--fresh)
     elif [ ! -f "$dir/CMakeCache.txt" ] || { [ ! -f "$dir/build.ninja" ] && [ ! -f "$dir/Makefile" ]; } \
@@ -176,9 +185,32 @@ configure_build_dir() {
     fi
 }
 
-# configure_and_build dir [-DNAME=VALUE...]: configure_build_dir, then an
-# incremental build of everything.
+# build_config dir: the configuration dir builds: its build type, also with a
+# multi-configuration generator (which builds each in a folder of its name).
+build_config() {
+    cache_value "$1" CMAKE_BUILD_TYPE
+}
+
+# config_folder dir: the folder of a target's output below its own folder:
+# "" for a single-configuration generator, "<config>/" for a multi-configuration one.
+config_folder() {
+    case "$(cache_value "$1" CMAKE_GENERATOR)" in
+    *Multi-Config*) echo "$(build_config "$1")/" ;;
+    esac
+}
+
+# configure_and_build dir [-DNAME=VALUE...] [--target target...]:
+# configure_build_dir, then an incremental build of the targets (everything
+# unless given).
 configure_and_build() {
-    configure_build_dir "$@"
-    CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} cmake --build "$1"
+    local dir=$1
+    shift
+    local options=()
+    while [ $# -gt 0 ] && [ "$1" != --target ]; do
+        options+=("$1")
+        shift
+    done
+    configure_build_dir "$dir" "${options[@]}"
+    CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} \
+        cmake --build "$dir" --config "$(build_config "$dir")" "$@"
 }

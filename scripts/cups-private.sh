@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cups-private.sh start DIR QUEUE STATUSFILE
+# cups-private.sh start DIR QUEUE
 # cups-private.sh stop DIR
 #
-# start: runs a CUPS scheduler of its own with everything in DIR: its
-# configuration, spool, cache, state, logs and output. It listens on the Unix
-# socket DIR/cups.sock only (no network port), so clients reach it with
-# CUPS_SERVER=DIR/cups.sock and the system's scheduler, printers and /etc/cups
-# are never touched. It gets one queue QUEUE, a generic PDF printer whose
-# device is the file DIR/out/page.pdf (a PDF behind a short PJL header).
-# Every wait is bounded (45 s in all). It never fails: it writes "ready" or the
-# reason the scheduler is not usable to STATUSFILE, and the printing test skips
-# with that reason.
+# start: runs a CUPS scheduler of its own with everything in one folder: its
+# configuration, spool, cache, state, logs and output; DIR is a link to it. It
+# listens on the Unix socket DIR/cups.sock only (no network port), so clients
+# reach it with CUPS_SERVER=DIR/cups.sock and the system's scheduler, printers
+# and /etc/cups are never touched. It gets one queue QUEUE, a generic PDF
+# printer whose device is the file DIR/out/page.pdf (a PDF behind a short PJL
+# header). Every wait is bounded (45 s in all). Where the scheduler cannot run
+# it prints "SKIP: " and the reason and exits 77 (run as a fixture's setup
+# through scripts/fixture.sh, which keeps the reason for the printing test).
 #
-# stop: stops the scheduler started in DIR, if any, and removes DIR.
+# stop: stops the scheduler started for DIR, if any, and removes its folder
+# and DIR.
 set -u
 
 stop() {
-    local dir=$1
+    local link=$1
+    local dir=$link
+    [ -L "$link" ] && dir=$(readlink "$link")
     local pidfile=$dir/cupsd.pid
     if [ -f "$pidfile" ]; then
         local pid
@@ -33,31 +36,56 @@ stop() {
             kill -KILL "$pid" 2>/dev/null
         fi
     fi
-    rm -rf "$dir"
+    # Only a folder this script made is removed through the link.
+    case "$dir" in
+    "$link" | */tesselo-cups.*) rm -rf "$dir" ;;
+    esac
+    rm -rf "$link"
+}
+
+# as_filter_user command...: runs command as the user cupsd runs its filters
+# as: lp when cupsd runs as root, else whoever runs it.
+as_filter_user() {
+    if [ "$(id -u)" -eq 0 ]; then
+        setpriv --reuid=lp --regid=lp --clear-groups -- "$@"
+    else
+        "$@"
+    fi
 }
 
 start() {
-    local dir=$1 queue=$2 status=$3
+    local link=$1 queue=$2
     local ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
-    local socket=$dir/cups.sock
 
     give_up() {
-        echo "$*" | tee "$status"
-        exit 0
+        stop "$link"
+        echo "SKIP: $*"
+        exit 77
     }
 
-    rm -f "$status"
-    stop "$dir"
+    stop "$link"
     for tool in cupsd lpadmin lpstat; do
         command -v "$tool" >/dev/null 2>&1 || give_up "$tool is not installed"
     done
     [ -f "$ppd" ] || give_up "the generic PDF printer description $ppd is missing"
     # A Unix socket's path holds at most 107 bytes.
-    [ ${#socket} -le 100 ] || give_up "the socket path $socket is too long"
+    [ ${#link} -le 90 ] || give_up "the socket path $link/cups.sock is too long"
 
-    # cupsd runs its filters as an unprivileged user, who must reach the spool.
+    # The filters must reach the spool, the printer's description and their
+    # temporary files; run as lp, they cannot enter a build folder inside a
+    # home only its owner may enter (0700). So everything lives in a
+    # temporary folder where they can, which DIR links to.
+    local base=${TMPDIR:-/tmp}
+    as_filter_user test -x "$base" 2>/dev/null || base=/tmp
+    local dir
+    dir=$(mktemp -d "$base/tesselo-cups.XXXXXX") || give_up "cannot create a folder in $base"
+    chmod 0755 "$dir"
+    mkdir -p "$(dirname "$link")" && ln -s "$dir" "$link" || { rm -rf "$dir"; give_up "cannot create $link"; }
+    as_filter_user test -x "$dir" 2>/dev/null ||
+        give_up "the print filters run as lp, who cannot enter $dir"
+    local socket=$dir/cups.sock
     mkdir -p "$dir"/{etc,spool/tmp,cache,state,log,out} || give_up "cannot create $dir"
-    chmod 0755 "$dir" "$dir/out"
+    chmod 0755 "$dir/out"
 
     cat >"$dir/cups-files.conf" <<EOF || give_up "cannot write $dir/cups-files.conf"
 ServerRoot $dir/etc
@@ -114,18 +142,18 @@ EOF
     if [ "$running" -ne 1 ]; then
         local why
         why=$(tail -q -n 3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tr '\n' ' ')
-        stop "$dir"
         give_up "cupsd did not start: $why"
     fi
 
     timeout 20 lpadmin -p "$queue" -v "file://$dir/out/page.pdf" -P "$ppd" -E 2>&1 | grep -v 'deprecated' >&2
-    timeout 10 lpstat -v "$queue" 2>/dev/null | grep -qF "$dir/out/page.pdf" || give_up "lpadmin could not add $queue"
-    echo ready | tee "$status"
+    timeout 10 lpstat -v "$queue" 2>/dev/null | grep -qF "$dir/out/page.pdf" ||
+        give_up "lpadmin could not add $queue"
+    echo "ready: $queue on $link/cups.sock"
 }
 
-# cupsd takes absolute paths only.
+# cupsd takes absolute paths only; DIR itself is a link, not followed.
 case "${1:-}" in
-start) start "$(realpath -m "$2")" "$3" "$(realpath -m "$4")" ;;
-stop) stop "$(realpath -m "$2")" ;;
-*) echo "usage: $0 start DIR QUEUE STATUSFILE | stop DIR" >&2; exit 2 ;;
+start) start "$(realpath -m -s "$2")" "$3" ;;
+stop) stop "$(realpath -m -s "$2")" ;;
+*) echo "usage: $0 start DIR QUEUE | stop DIR" >&2; exit 2 ;;
 esac

@@ -1,115 +1,150 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# debian-root.sh RELEASE [./test arguments...]
-#   Runs ./test on this commit inside a fresh root of the Debian release
-#   RELEASE (for example trixie), as on a new machine of that release.
-# debian-root.sh --prepare RELEASE
-#   Only builds the release's base root into the cache (if it is not there).
+# debian-root.sh [OPTION...] RELEASE [-- COMMAND [ARG...]]
+#   Runs COMMAND (./test unless given) in /srv/tesselo, a fresh clone of this
+#   commit, inside a fresh root of the Debian release RELEASE (for example
+#   trixie), as root (or a normal user, --user), and exits with its status.
 #
-# The base root is a minimal Debian (debootstrap --variant=minbase from the
-# Debian mirror) with the packages of scripts/common.sh. It is kept as a
-# tarball in /var/cache/tesselo-ci/ (TESSELO_CI_CACHE) named by a hash of the
-# release and the package lists, so a run reuses it until either changes.
-# Each run unpacks it into a new folder under /var/tmp/tesselo-ci/
-# (TESSELO_CI_WORK), clones this commit to /srv/tesselo in it (not under
-# /root: the print filters run as the user lp) and runs ./test there.
+#   --prepare        only make sure the base root is cached; print its tarball
+#   --arch ARCH      a root of another architecture (for example i386)
+#   --with PKG,...   packages on top of the project's
+#   --only           the root holds only the packages of --with (and minbase),
+#                    not the project's
+#   --bind DIR[:IN]  binds the folder DIR of this machine, writable, at IN
+#                    (DIR unless given) in the root: files to bring in or out
+#   --env NAME=VALUE sets NAME in COMMAND's environment (repeatable)
+#   --user           COMMAND runs as the normal user tester (uid 1000, home
+#                    /home/tester), who owns /srv/tesselo
 #
-# Whatever runs inside the root runs in a private mount and PID namespace:
-# /proc, /sys, /dev and /dev/pts are mounted only there, and the mounts and
-# every process started inside vanish with it, on success, failure, Ctrl+C or
-# SIGTERM alike. A root is removed (rm -rf --one-file-system) only once
-# /proc/mounts shows nothing under it and no process has its root there.
+# The base root is made by mmdebstrap (minbase, from the Debian mirror apt is
+# configured with here) with the packages of scripts/common.sh, and cached
+# as a tarball in /var/cache/tesselo-ci/ (TESSELO_CI_CACHE) named by a hash
+# of mmdebstrap's whole command line: the release, the architecture, the
+# mirrors and the package list. Any change to them makes a new one.
+#
+# Each run unpacks the tarball into a new folder under /var/tmp/tesselo-ci/
+# (TESSELO_CI_WORK) and runs COMMAND there through bwrap: /proc, /dev (with
+# /dev/pts and a tmpfs /dev/shm), /tmp and /sys exist only in bwrap's private
+# mount namespace, and bwrap is the first process of a PID namespace, so
+# every process started inside ends when COMMAND does, or when this script
+# is interrupted or killed (--die-with-parent). Nothing is ever mounted in
+# the folder as this machine sees it, so removing it cannot reach /dev.
 set -euo pipefail
 TESSELO_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$TESSELO_ROOT/scripts/common.sh"
 
+usage() {
+    sed -n '4,18s/^# \{0,1\}//p' "$0" >&2
+    exit 2
+}
+
 prepare_only=0
-if [ "${1:-}" = --prepare ]; then
-    prepare_only=1
+arch=$(dpkg --print-architecture)
+extra=()
+only=0
+binds=()
+envs=()
+as_user=0
+while [ $# -gt 0 ]; do
+    case $1 in
+    --prepare) prepare_only=1 ;;
+    --arch) arch=${2:?--arch needs an architecture}; shift ;;
+    --with) IFS=, read -r -a more <<<"${2:?--with needs packages}"; extra+=("${more[@]}"); shift ;;
+    --only) only=1 ;;
+    --bind) binds+=("${2:?--bind needs a folder}"); shift ;;
+    --env) envs+=("${2:?--env needs NAME=VALUE}"); shift ;;
+    --user) as_user=1 ;;
+    -h | --help) usage ;;
+    -*) echo "debian-root.sh: unknown option $1" >&2; usage ;;
+    *) break ;;
+    esac
+    shift
+done
+release=${1:-}
+[ -n "$release" ] || usage
+shift
+if [ $# -gt 0 ]; then
+    [ "$1" = -- ] || usage
     shift
 fi
-release=${1:?usage: $0 [--prepare] RELEASE [./test arguments...]}
-shift
-mirror=${TESSELO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-cache_dir=${TESSELO_CI_CACHE:-/var/cache/tesselo-ci}
-work_dir=${TESSELO_CI_WORK:-/var/tmp/tesselo-ci}
+[ $# -gt 0 ] || set -- ./test
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "debian-root.sh: needs root (debootstrap, chroot, mount namespaces)" >&2
+    echo "debian-root.sh: needs root (mmdebstrap and bwrap make the root's files as root's)" >&2
     exit 1
 fi
 ensure_packages "${TESSELO_CI_PACKAGES[@]}"
+cache_dir=${TESSELO_CI_CACHE:-/var/cache/tesselo-ci}
+work_dir=${TESSELO_CI_WORK:-/var/tmp/tesselo-ci}
 mkdir -p "$cache_dir" "$work_dir"
 
-# Changing how the base root is made changes this, and so the cache's name.
-recipe=2
-packages=("${TESSELO_PACKAGES[@]}" "${TESSELO_TEST_PACKAGES[@]}")
-key=$(printf '%s\n' "recipe $recipe" "release $release" "${packages[@]}" | sha256sum | cut -c1-16)
-tarball=$cache_dir/$release-$key.tar.zst
+# debian_mirror SUITE: the first URI this machine's apt takes SUITE from
+# (deb822 .sources files and one-line .list files alike).
+debian_mirror() {
+    local file
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        if [[ $file == *.sources ]]; then
+            awk -v suite="$1" '
+                /^[ \t]*$/ { if (uri != "" && found) { print uri; exit } uri = ""; found = 0; next }
+                tolower($1) == "uris:" { uri = $2 }
+                tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == suite) found = 1 }
+                END { if (uri != "" && found) print uri }' "$file"
+        else
+            awk -v suite="$1" '$1 == "deb" { sub(/^\[[^]]*\] */, "", $0); }
+                $1 == "deb" { for (i = 2; i < NF; i++) if ($(i + 1) == suite && $i ~ /:\/\//) { print $i; exit } }' "$file"
+        fi
+    done | head -n 1
+}
+host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+mirror=${TESSELO_DEBIAN_MIRROR:-$(debian_mirror "$host_release")}
+security=${TESSELO_DEBIAN_SECURITY:-$(debian_mirror "$host_release-security")}
+mirror=${mirror:-http://deb.debian.org/debian}
+security=${security:-http://deb.debian.org/debian-security}
 
-# The folder being worked on (a base root being built or a run's root), its
-# namespace's outer process, and whether the folder may be removed at the end.
+packages=()
+[ "$only" -eq 1 ] || packages=("${TESSELO_PACKAGES[@]}" "${TESSELO_TEST_PACKAGES[@]}")
+packages+=("${extra[@]}")
+# The normal user a command may run as.
+user=tester uid=1000
+options=(--mode=unshare --variant=minbase --architectures="$arch"
+    "--customize-hook=chroot \"\$1\" useradd --create-home --uid $uid $user")
+[ ${#packages[@]} -eq 0 ] || options+=("--include=$(printf '%s\n' "${packages[@]}" | sort -u | paste -sd, -)")
+mirrors=("deb $mirror $release main" "deb $mirror $release-updates main" "deb $security $release-security main")
+key=$(printf '%s\n' "${options[@]}" "$release" "${mirrors[@]}" | sha256sum | cut -c1-16)
+tarball=$cache_dir/$release-$arch-$key.tar.zst
+# Written under another name, renamed once complete.
+partial=$cache_dir/partial-$release-$arch-$key.tar.zst
+
+# The run's folder; the PID of mmdebstrap or bwrap while one runs, and the
+# signal that stops it.
 current=
-ns_pid=
-
-# mounted_under dir: prints the mount points at or below dir.
-mounted_under() {
-    awk -v d="$1" '{ gsub(/\\040/, " ", $2); if ($2 == d || index($2, d "/") == 1) print $2 }' /proc/mounts
+child=
+child_stop=
+stop_child() {
+    local sandbox_init=
+    # bwrap writes the PID of the sandbox's first process: killing it makes
+    # the kernel kill every process of its PID namespace, nested ones too,
+    # and bwrap exits only once they are all gone.
+    [ "$child_stop" != KILL ] || sandbox_init=$(sed -n 's/.*"child-pid": *\([0-9]*\).*/\1/p' "$current/info" 2>/dev/null)
+    kill "-$child_stop" "${sandbox_init:-$child}" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
 }
-
-# processes_in dir: prints the PIDs of processes whose root is dir or below it.
-processes_in() {
-    local p r
-    for p in /proc/[0-9]*; do
-        r=$(readlink "$p/root" 2>/dev/null) || continue
-        case $r in "$1" | "$1"/*) echo "${p#/proc/}" ;; esac
-    done
-}
-
-# stop_namespace: ends the namespace of the running step, if any. Killing its
-# outer process (unshare) kills its first process (--kill-child), and with
-# that the kernel kills every other process of the PID namespace.
-stop_namespace() {
-    if [ -n "$ns_pid" ] && kill -0 "$ns_pid" 2>/dev/null; then
-        kill -KILL "$ns_pid" 2>/dev/null || true
-        wait "$ns_pid" 2>/dev/null || true
-    fi
-    ns_pid=
-}
-
-# remove_root dir: removes dir once nothing is mounted in it and no process
-# lives in it; otherwise leaves it and says why.
-remove_root() {
-    local dir=$1 pids mounts
-    [ -d "$dir" ] || return 0
-    # A process killed with its namespace may take a moment to be reaped.
-    for _ in $(seq 100); do
-        pids=$(processes_in "$dir")
-        [ -z "$pids" ] && break
-        sleep 0.1
-    done
-    if [ -n "$pids" ]; then
-        echo "debian-root.sh: stopping processes still inside $dir:" $pids >&2
-        # shellcheck disable=SC2086
-        kill -KILL $pids 2>/dev/null || true
-        sleep 1
-        pids=$(processes_in "$dir")
-    fi
-    mounts=$(mounted_under "$dir")
-    if [ -n "$mounts" ] || [ -n "$pids" ]; then
-        echo "debian-root.sh: NOT removing $dir: mounted: ${mounts:-none}; processes: ${pids:-none}" >&2
-        return 1
-    fi
-    rm -rf --one-file-system "$dir"
-}
-
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
-    stop_namespace
+    if [ -n "$child" ]; then
+        stop_child
+    fi
+    rm -f "$partial"
     if [ -n "$current" ]; then
-        remove_root "$current" || status=1
+        if findmnt --list --noheadings --output TARGET | grep -q -F "$current"; then
+            echo "debian-root.sh: NOT removing $current: something is mounted in it" >&2
+            status=1
+        else
+            rm -rf --one-file-system "$current"
+        fi
     fi
     exit "$status"
 }
@@ -117,99 +152,76 @@ trap cleanup EXIT
 trap 'echo "debian-root.sh: interrupted" >&2; exit 130' INT
 trap 'echo "debian-root.sh: terminated" >&2; exit 143' TERM
 
-# in_namespace root command...: runs command as the first process of a new
-# mount and PID namespace, with root's /proc, /sys and /dev (with /dev/pts and
-# /dev/shm) mounted only there. The command runs with its root directory at
-# root, in a clean environment. Waits for it and returns its status.
-in_namespace() {
-    local root=$1
-    shift
-    # The outer process ignores the signals while the command runs; the trap
-    # of this script ends the namespace.
-    unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
-        bash -c '
-            set -e
-            root=$1
-            shift
-            # The root a mount point of its own, as / is on a machine.
-            mount --bind "$root" "$root"
-            mount -t proc proc "$root/proc"
-            mount --rbind /sys "$root/sys"
-            mount --rbind /dev "$root/dev"
-            set +e
-            chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-                HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" TESSELO_WERROR="${TESSELO_WERROR:-}" \
-                TESSELO_FAIL_ON_SKIP="${TESSELO_FAIL_ON_SKIP:-}" "$@"
-            status=$?
-            # Whatever the command left running is stopped here, by its PID.
-            left=$(ps -e -o pid= | awk -v self=$$ "\$1 != 1 && \$1 != self" | tr "\n" " ")
-            for pid in $left; do
-                [ -d "/proc/$pid" ] || continue
-                echo "debian-root.sh: left running inside: $(tr "\0" " " <"/proc/$pid/cmdline")" >&2
-                kill -KILL "$pid" 2>/dev/null
-            done
-            exit $status
-        ' in-namespace "$root" "$@" &
-    ns_pid=$!
-    local status=0
-    wait "$ns_pid" || status=$?
-    ns_pid=
-    return "$status"
-}
-
-build_base() {
-    current=$(mktemp -d "$work_dir/base-$release.XXXXXX")
-    local root=$current/root
-    echo "Building the $release base root (debootstrap, then ${#packages[@]} packages) ..."
-    # debootstrap mounts /proc and /sys in the root itself: in a namespace of
-    # its own those mounts vanish with it too.
-    unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
-        debootstrap --variant=minbase "$release" "$root" "$mirror" &
-    ns_pid=$!
-    wait "$ns_pid"
-    ns_pid=
-    cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror $release main
-deb $mirror $release-updates main
-deb http://deb.debian.org/debian-security $release-security main
-EOF
-    # No daemon a package installs is started inside the root.
-    printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-    chmod 755 "$root/usr/sbin/policy-rc.d"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    in_namespace "$root" sh -c '
-        set -e
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get -q update
-        apt-get -q -y upgrade
-        apt-get -q -y install --no-install-recommends "$@"
-        apt-get clean
-        rm -rf /var/lib/apt/lists/*
-    ' install "${packages[@]}"
-    [ -z "$(mounted_under "$root")" ] || { echo "debian-root.sh: mounts left in $root" >&2; exit 1; }
-    echo "Saving $tarball ..."
-    tar -C "$root" --numeric-owner --xattrs --one-file-system -cf - . | zstd -q -T0 -3 >"$tarball.part"
-    mv "$tarball.part" "$tarball"
-    # Base roots made for other package lists are of no further use.
-    find "$cache_dir" -maxdepth 1 -name "$release-*.tar.zst" ! -name "${tarball##*/}" -delete
-    remove_root "$current"
-    current=
-}
-
-[ -f "$tarball" ] || build_base
+if [ ! -f "$tarball" ]; then
+    echo "Building the $release ($arch) base root with mmdebstrap (${#packages[@]} packages) into $tarball ..."
+    # mmdebstrap works in its own mount and PID namespace (unshare mode) in a
+    # temporary folder of its own, which it removes.
+    # On SIGTERM it stops what runs inside and removes its folder itself.
+    TMPDIR=$work_dir mmdebstrap "${options[@]}" "$release" "$partial" "${mirrors[@]}" &
+    child=$! child_stop=TERM
+    wait "$child"
+    child=
+    mv "$partial" "$tarball"
+fi
+touch "$tarball"
+# Base roots not used for two weeks are of no further use.
+find "$cache_dir" -maxdepth 1 -name '*.tar.zst' -mtime +14 -delete
 if [ "$prepare_only" -eq 1 ]; then
-    echo "Base root: $tarball"
+    echo "$tarball"
     exit 0
 fi
 
 commit=$(git -C "$TESSELO_ROOT" rev-parse HEAD)
-current=$(mktemp -d "$work_dir/run-$release.XXXXXX")
+# Each run holds a lock on its folder while it lives; a folder whose lock is
+# free was left by a run killed outright (SIGKILL), whose sandbox died with it.
+# Runs look for those and make their own folders one at a time.
+exec {sweep}>"$work_dir/lock"
+flock "$sweep"
+for stale in "$work_dir"/run-*/; do
+    [ -f "$stale/lock" ] || continue
+    if flock --nonblock "$stale/lock" true && ! findmnt --list --noheadings --output TARGET | grep -q -F "${stale%/}"; then
+        rm -rf --one-file-system "$stale"
+    fi
+done
+current=$(mktemp -d "$work_dir/run-$release-$arch.XXXXXX")
+exec {lock}>"$current/lock"
+flock "$lock"
+exec {sweep}>&-
 root=$current/root
 mkdir "$root"
-echo "Unpacking the $release root into $root ..."
-zstd -q -dc "$tarball" | tar -C "$root" --numeric-owner --xattrs -xpf -
+zstd -q -dc "$tarball" | tar -C "$root" --numeric-owner -xpf -
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Not under /root: the print filters run as the user lp.
 git clone --quiet --no-hardlinks "$TESSELO_ROOT" "$root/srv/tesselo"
 git -C "$root/srv/tesselo" checkout --quiet --detach "$commit"
-echo "Running ./test $* on $commit in Debian $release ($(cat "$root/etc/debian_version")) ..."
-in_namespace "$root" bash -c 'cd /srv/tesselo && ./test "$@"' test "$@"
+[ "$as_user" -eq 0 ] || chown -R "$uid:$uid" "$root/srv/tesselo"
+
+# /dev/fuse for disorderfs (reprotest), where this machine has it.
+sandbox=(bwrap --bind "$root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse
+    --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --tmpfs /run --ro-bind /sys /sys
+    --unshare-pid --unshare-ipc --unshare-uts --hostname "$release" --die-with-parent --cap-add ALL
+    --chdir /srv/tesselo --clearenv
+    --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+    --setenv LANG C.UTF-8 --setenv TERM dumb)
+if [ "$as_user" -eq 1 ]; then
+    sandbox+=(--setenv HOME "/home/$user" --setenv USER "$user")
+    set -- setpriv --reuid="$uid" --regid="$uid" --init-groups -- "$@"
+else
+    sandbox+=(--setenv HOME /root)
+fi
+for name in CI TESSELO_WERROR TESSELO_FAIL_ON_SKIP CMAKE_BUILD_PARALLEL_LEVEL; do
+    [ -z "${!name:-}" ] || sandbox+=(--setenv "$name" "${!name}")
+done
+for assignment in "${envs[@]}"; do
+    sandbox+=(--setenv "${assignment%%=*}" "${assignment#*=}")
+done
+for bind in "${binds[@]}"; do
+    sandbox+=(--bind "${bind%%:*}" "${bind#*:}")
+done
+echo "Running $* on $commit in Debian $release ($arch, $(cat "$root/etc/debian_version")) ..."
+"${sandbox[@]}" --info-fd 3 -- "$@" 3>"$current/info" &
+child=$! child_stop=KILL
+status=0
+wait "$child" || status=$?
+child=
+exit "$status"

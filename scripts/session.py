@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The one way tests and benchmarks get a private desktop session.
 
-    session.py [--display x11|none] [--screen WxH] [--bus] [--accessibility]
+    session.py [--display x11|wayland|none] [--screen WxH] [--bus] [--accessibility]
                [--screen-reader] -- COMMAND [ARGUMENT...]
 
 runs COMMAND inside a session of its own, all in one new temporary folder:
 
   --display x11     a private X server: Xvfb on a display number it picks
                     itself (-displayfd), no TCP; the default
+  --display wayland a private headless Wayland compositor (sway) with a seat
+                    holding a virtual keyboard (see WaylandCompositor)
   --display none    no display server
   --bus             a private D-Bus session bus (dbus-run-session)
   --accessibility   --bus and, on it, the AT-SPI bus (at-spi-bus-launcher,
@@ -18,7 +20,8 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     module appends every text it is given to a file, and Orca
                     speaking through it (key echo off)
 
-COMMAND sees DISPLAY and QT_QPA_PLATFORM for the display, the bus's
+COMMAND sees DISPLAY (or WAYLAND_DISPLAY and SWAYSOCK) and QT_QPA_PLATFORM
+for the display, the bus's
 DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
 session bus of the machine), HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME,
 XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
@@ -32,8 +35,7 @@ module), is stopped by PID: SIGTERM, then SIGKILL after a deadline.
 Benchmarks use it from Python: `with Session(display="x11") as session:`
 gives the same session to the processes they start with
 session.environment, and X11Windows watches, closes and photographs the
-windows on its display. Another display server (Wayland) is another
-choice of --display, with its own class beside X11Windows.
+windows on its display; WaylandWindows does the same on the compositor's.
 """
 import argparse
 import ctypes
@@ -53,7 +55,7 @@ from pathlib import Path
 
 SKIP = 77
 DEADLINE = 20.0  # seconds for each part of the session to come up, and to stop
-DISPLAYS = ("x11", "none")
+DISPLAYS = ("x11", "wayland", "none")
 AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
 
@@ -194,6 +196,9 @@ class Session:
             if self.display == "x11":
                 self._start_x11()
                 parts.append("x11")
+            elif self.display == "wayland":
+                self._start_wayland()
+                parts.append("wayland")
             if self.bus:
                 self._start_bus()
                 parts.append("bus")
@@ -213,6 +218,8 @@ class Session:
         for process in reversed(self._started):
             end(process)
         self._started.clear()
+        if getattr(self, "compositor", None):
+            self.compositor.remove()
         if self._own_folder:
             shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -245,6 +252,11 @@ class Session:
                 number += chunk
         self.environment.update(DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb")
 
+    def _start_wayland(self):
+        self.compositor = WaylandCompositor(self.folder, self.screen)
+        self._started.extend(self.compositor.start())
+        self.environment.update(self.compositor.client_environment())
+
     def _start_bus(self):
         _tool("dbus-run-session", "dbus-daemon")
         # dbus-run-session ends its bus when its command ends: here a shell
@@ -258,11 +270,30 @@ class Session:
             raise Unavailable("the private D-Bus session bus did not start: " + self._log("dbus.log"))
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
 
-    def _accessibility_bus_answers(self):
-        result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                 "org.a11y.Bus.GetAddress"], env=self.environment, capture_output=True, text=True,
-                                timeout=DEADLINE)
-        return result.returncode == 0 and "unix:" in result.stdout
+    def _bus_call(self, destination, path, method, *arguments):
+        """The printed reply of a method call on the session bus, or None
+        when the call fails or gets no reply within the deadline."""
+        try:
+            result = subprocess.run(["dbus-send", "--session", "--print-reply", f"--dest={destination}", path, method,
+                                     *arguments], env=self.environment, capture_output=True, text=True,
+                                    timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            return None
+        return result.stdout if result.returncode == 0 else None
+
+    def _accessibility_bus_ready(self, launcher):
+        """Whether launcher owns org.a11y.Bus and has given the accessibility
+        bus's address. The name is D-Bus activatable: a call to it while
+        no one owns it makes the session bus start a second launcher, and
+        of the two racing for the name the loser ends at once, quietly,
+        with status 0 -- ours as often as not under load. So the bus is
+        first asked who owns the name, which starts nothing."""
+        owner = self._bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                               "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.a11y.Bus")
+        if owner is None or owner.split()[-1] != str(launcher.pid):
+            return False
+        address = self._bus_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+        return address is not None and "unix:" in address
 
     def _start_accessibility(self):
         if not os.access(AT_SPI_LAUNCHER, os.X_OK):
@@ -271,11 +302,13 @@ class Session:
         launcher = self._start([AT_SPI_LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"],
                                "at-spi.log")
         try:
-            wait_for("the AT-SPI bus", lambda: launcher.poll() is not None or self._accessibility_bus_answers())
+            wait_for("the AT-SPI bus", lambda: launcher.poll() is not None or self._accessibility_bus_ready(launcher))
         except TimeoutError:
-            raise Unavailable(f"the AT-SPI bus did not start within {DEADLINE:.0f} s") from None
+            raise Unavailable(f"the AT-SPI bus did not start within {DEADLINE:.0f} s: "
+                              + (self._log("at-spi.log") or "(no output)")) from None
         if launcher.poll() is not None:
-            raise Unavailable("the AT-SPI bus launcher ended: " + self._log("at-spi.log"))
+            raise Unavailable(f"the AT-SPI bus launcher ended with status {launcher.returncode}: "
+                              + (self._log("at-spi.log") or "(no output)"))
         self.environment["NO_AT_BRIDGE"] = "0"
 
     def _start_screen_reader(self):
@@ -344,6 +377,120 @@ class Session:
         if orca.poll() is not None:
             raise Unavailable("Orca ended at start: " + self._log("orca.log"))
         self.environment["TESSELO_SPOKEN"] = str(spoken)
+
+
+class WaylandCompositor:
+    """A private headless sway: wlroots' headless backend with one output of
+    the session's screen size, no input devices of the machine, software
+    rendering, no Xwayland, every window floating at the size it asks for and
+    without a border. sway will not run as root, so as root it runs as the
+    user nobody (setpriv), in a runtime folder of its own below /tmp that
+    nobody owns; its sockets stay reachable by root, and clients get their
+    absolute paths (WAYLAND_DISPLAY, SWAYSOCK). Its seat gets a keyboard from
+    a wtype that waits for hours before typing nothing: without a keyboard
+    on the seat no window gets the keyboard focus."""
+
+    USER = 65534  # nobody
+    HOLD_KEYBOARD = ["wtype"] + ["-s", "2000000"] * 10 + [""]  # 2000 s ten times
+
+    def __init__(self, folder, screen):
+        self.folder = Path(folder)
+        self.screen = screen
+        self.runtime = None
+        self.socket = self.ipc = None
+
+    def start(self):
+        """Starts sway and the keyboard; returns the processes, for the
+        session to stop."""
+        _tool("sway", "sway")
+        _tool("wtype", "wtype")
+        as_root = os.geteuid() == 0
+        if as_root:
+            _tool("setpriv", "util-linux")
+            self.runtime = Path(tempfile.mkdtemp(prefix="tesselo-wayland-", dir="/tmp"))
+            os.chown(self.runtime, self.USER, self.USER)
+        else:
+            self.runtime = self.folder / "wayland"
+            self.runtime.mkdir(mode=0o700)
+        width, height = self.screen
+        config = self.runtime / "config"
+        config.write_text(f"output HEADLESS-1 resolution {width}x{height} position 0 0\n"
+                          "xwayland disable\n"
+                          "default_border none\n"
+                          "default_floating_border none\n"
+                          "for_window [app_id=\".*\"] floating enable\n"
+                          "focus_on_window_activation focus\n")
+        environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.runtime),
+                       "XDG_RUNTIME_DIR": str(self.runtime), "WLR_BACKENDS": "headless",
+                       "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
+        command = ["sway", "--config", str(config)]
+        if as_root:
+            os.chown(config, self.USER, self.USER)
+            command = ["setpriv", f"--reuid={self.USER}", f"--regid={self.USER}", "--clear-groups", *command]
+        log = self.folder / "sway.log"
+        with open(log, "w") as messages:
+            sway = subprocess.Popen(command, env=environment, stdout=messages, stderr=messages,
+                                    stdin=subprocess.DEVNULL)
+        started = [sway]
+
+        def sockets():
+            if sway.poll() is not None:
+                return True
+            found = {path.name: path for path in self.runtime.iterdir()}
+            display = [path for name, path in found.items() if re.fullmatch(r"wayland-\d+", name)]
+            ipc = [path for name, path in found.items() if name.startswith("sway-ipc.")]
+            if display and ipc and (self.runtime / (display[0].name + ".lock")).exists():
+                self.socket, self.ipc = display[0], ipc[0]
+                return True
+            return False
+
+        try:
+            wait_for("sway's sockets", sockets)
+        except TimeoutError:
+            raise Unavailable(f"sway opened no socket within {DEADLINE:.0f} s: {_tail(log)}") from None
+        if sway.poll() is not None:
+            raise Unavailable(f"sway ended at start: {_tail(log)}")
+        keyboard = subprocess.Popen(self.HOLD_KEYBOARD, env={**os.environ, **self.client_environment()},
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(keyboard)
+        try:
+            wait_for("a keyboard on sway's seat", lambda: keyboard.poll() is not None or self.seat_has_keyboard())
+        except TimeoutError:
+            raise Unavailable(f"wtype gave sway's seat no keyboard within {DEADLINE:.0f} s") from None
+        if keyboard.poll() is not None:
+            raise Unavailable("wtype ended instead of holding a keyboard on sway's seat")
+        return started
+
+    def client_environment(self):
+        return {"WAYLAND_DISPLAY": str(self.socket), "SWAYSOCK": str(self.ipc), "QT_QPA_PLATFORM": "wayland"}
+
+    def message(self, *arguments):
+        """swaymsg's answer, parsed."""
+        result = subprocess.run(["swaymsg", "--raw", *arguments], env={**os.environ, **self.client_environment()},
+                                capture_output=True, text=True, timeout=DEADLINE)
+        if result.returncode != 0:
+            raise RuntimeError(f"swaymsg {' '.join(arguments)} failed: {result.stdout.strip()} {result.stderr.strip()}")
+        return json.loads(result.stdout)
+
+    def seat_has_keyboard(self):
+        WL_SEAT_CAPABILITY_KEYBOARD = 2
+        return any(seat["capabilities"] & WL_SEAT_CAPABILITY_KEYBOARD for seat in self.message("-t", "get_seats"))
+
+    def remove(self):
+        """Removes the runtime folder once sway has ended."""
+        if self.runtime and self.runtime.parent != self.folder:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+        self.runtime = None
+
+
+def _window(node):
+    rect = node["rect"]
+    return {"id": node["id"], "pid": node.get("pid"), "title": node.get("name") or "",
+            "rect": (rect["x"], rect["y"], rect["width"], rect["height"]), "focused": node.get("focused", False)}
+
+
+def _tail(path):
+    return Path(path).read_text(errors="replace").strip()[-2000:]
 
 
 class X11Windows:
@@ -433,6 +580,141 @@ class X11Windows:
     def screenshot(self, window, path):
         """Writes the window's contents to path as a PNG."""
         self._run(self.tool, "grab", str(window), str(path))
+
+
+class WaylandWindows:
+    """The windows of the session's compositor (sway), seen from outside:
+    watched as they are mapped (swaymsg's subscription to window events) and
+    listed with their titles, process and place (swaymsg -t get_tree),
+    closed as a close box closes them (swaymsg kill, which sends the
+    window's close request), typed into through the compositor's virtual
+    keyboard (wtype, each call after a pause: a new keyboard's first keys are
+    lost before the client has its keymap) and photographed with grim."""
+
+    KEYMAP_PAUSE_MS = 600
+
+    def __init__(self, environment):
+        self.environment = environment
+        for name, package in (("swaymsg", "sway"), ("wtype", "wtype"), ("grim", "grim")):
+            _tool(name, package)
+        self._events = queue.Queue()
+        # Line-buffered (stdbuf): into a pipe swaymsg would hold its events.
+        self._watch = subprocess.Popen(["stdbuf", "-oL", "swaymsg", "--raw", "--monitor", "-t", "subscribe",
+                                        '["window"]'], env=environment, stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        threading.Thread(target=self._read_events, daemon=True).start()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        end(self._watch)
+
+    def _read_events(self):
+        for line in self._watch.stdout:
+            try:
+                event = json.loads(line)
+            except ValueError:
+                continue
+            if event.get("change") in ("new", "title") and event.get("container"):
+                self._events.put((_window(event["container"]), time.monotonic()))
+        self._events.put(None)
+
+    def _run(self, *command):
+        result = subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=DEADLINE)
+        if result.returncode != 0:
+            raise RuntimeError(f"{' '.join(command)} failed: {result.stdout.strip()} {result.stderr.strip()}")
+        return result.stdout
+
+    def windows(self):
+        """Every window: dicts with id, pid, title, rect (x, y, width,
+        height on the output, in its logical pixels) and focused."""
+        found, todo = [], [json.loads(self._run("swaymsg", "--raw", "-t", "get_tree"))]
+        while todo:
+            node = todo.pop()
+            todo.extend(node.get("nodes", []) + node.get("floating_nodes", []))
+            if node.get("pid"):
+                found.append(_window(node))
+        return found
+
+    def wait_for_window(self, process, timeout, title=None):
+        """The first window of process (whose title matches title, a regular
+        expression, where given), already shown or mapped within timeout
+        seconds, with "mapped", the monotonic time it was seen; None when the
+        time runs out or the process ends first."""
+        def wanted(window):
+            return window["pid"] == process.pid and (title is None or re.search(title, window["title"]))
+
+        for window in self.windows():
+            if wanted(window):
+                return dict(window, mapped=time.monotonic())
+        deadline = time.monotonic() + timeout
+        listed = time.monotonic()
+        while time.monotonic() < deadline and process.poll() is None:
+            try:
+                window, when = self._events.get(timeout=0.05)
+            except queue.Empty:
+                # Mapped before the subscription took: the list has it.
+                if time.monotonic() - listed > 0.25:
+                    listed = time.monotonic()
+                    found = [window for window in self.windows() if wanted(window)]
+                    if found:
+                        return dict(found[0], mapped=listed)
+                continue
+            except TypeError:  # the watch ended
+                return None
+            if wanted(window):
+                return dict(window, mapped=when)
+        return None
+
+    def discard_events(self):
+        while not self._events.empty():
+            self._events.get_nowait()
+
+    def placed(self, window, timeout=DEADLINE):
+        """The window as it is once the compositor has given it a size (just
+        mapped, it has none yet)."""
+        def now():
+            return next((each for each in self.windows() if each["id"] == window["id"] and each["rect"][2]), None)
+        return wait_for(f"window {window['id']} to be placed", now, timeout)
+
+    def close(self, window):
+        self._run("swaymsg", f"[con_id={window['id']}]", "kill")
+
+    def move(self, window, x, y):
+        """Moves the window's corner to x, y on the output, as the player can."""
+        self._run("swaymsg", f"[con_id={window['id']}]", "move", "position", str(x), str(y))
+
+    def keys(self, *arguments):
+        """Types through the compositor's keyboard; arguments are wtype's
+        (-k Return, -M ctrl -k n -m ctrl, or a text)."""
+        self._run("wtype", "-s", str(self.KEYMAP_PAUSE_MS), *arguments)
+
+    def screenshot(self, window, path=None):
+        """The window's part of the output as (width, height, RGB bytes), in
+        the output's own pixels (its scale times the window's size), read
+        from grim's PPM; also written to path where given."""
+        x, y, width, height = window["rect"]
+        result = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"], env=self.environment,
+                                capture_output=True, timeout=DEADLINE)
+        if result.returncode != 0:
+            raise RuntimeError("grim failed: " + result.stderr.decode(errors="replace").strip())
+        if path:
+            Path(path).write_bytes(result.stdout)
+        magic, width, height, depth, pixels = result.stdout.split(maxsplit=4)
+        if magic != b"P6" or depth != b"255":
+            raise RuntimeError("grim wrote no 8-bit PPM")
+        return int(width), int(height), pixels
+
+    def output_rect(self):
+        """x, y, width and height of the one output, in its logical pixels."""
+        rect = json.loads(self._run("swaymsg", "--raw", "-t", "get_outputs"))[0]["rect"]
+        return rect["x"], rect["y"], rect["width"], rect["height"]
+
+    def output(self, *command):
+        """Applies an output command to the one output (for example
+        scale 2); swaymsg's answer."""
+        return self._run("swaymsg", "output", "HEADLESS-1", *command)
 
 
 def main():

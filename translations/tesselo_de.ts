@@ -117,9 +117,9 @@
         <translation>Ein laufendes Spiel: sich kreuzende Wörter auf dem Spielbrett, ein volles Bänkchen und der Punktestand</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Die Spielanleitung (F1) erklärt die Regeln und alle Tasten in einem eigenen Fenster des Spiels. Das Spiel lässt sich ganz mit der Tastatur und mit einem Bildschirmleser spielen, spricht Englisch, Deutsch, Französisch und Spanisch, speichert, öffnet und druckt Spiele und kommt als Debian-Paket mit einer Handbuchseite.</translation>
+        <translation>Die Spielanleitung (F1) erklärt die Regeln und alle Tasten in einem eigenen Fenster des Spiels. Das Spiel lässt sich ganz mit der Tastatur und mit einem Bildschirmleser spielen, spricht zehn Sprachen, speichert, öffnet und druckt Spiele und kommt als Debian-Paket mit einer Handbuchseite.</translation>
     </message>
 </context>
 <context>

@@ -117,9 +117,9 @@
         <translation>Una partida en curso: palabras entrelazadas en el tablero, un atril lleno y los puntos</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Cómo jugar (F1) explica las reglas y todas las teclas en una ventana propia del juego. El juego se puede jugar por completo con el teclado y con un lector de pantalla, habla inglés, alemán, francés y español, guarda, abre e imprime partidas, y viene como paquete de Debian con una página de manual.</translation>
+        <translation>Cómo jugar (F1) explica las reglas y todas las teclas en una ventana propia del juego. El juego se puede jugar por completo con el teclado y con un lector de pantalla, habla diez idiomas, guarda, abre e imprime partidas, y viene como paquete de Debian con una página de manual.</translation>
     </message>
 </context>
 <context>

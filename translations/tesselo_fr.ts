@@ -117,9 +117,9 @@
         <translation>Une partie en cours&#xa0;: des mots entrecroisés sur le plateau, un chevalet plein et le score</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Comment jouer (F1) explique les règles et toutes les touches dans une fenêtre du jeu. Le jeu se joue entièrement au clavier et avec un lecteur d’écran, parle anglais, allemand, français et espagnol, enregistre, ouvre et imprime les parties, et est livré en paquet Debian avec une page de manuel.</translation>
+        <translation>Comment jouer (F1) explique les règles et toutes les touches dans une fenêtre du jeu. Le jeu se joue entièrement au clavier et avec un lecteur d’écran, parle dix langues, enregistre, ouvre et imprime les parties, et est livré en paquet Debian avec une page de manuel.</translation>
     </message>
 </context>
 <context>

@@ -117,9 +117,9 @@
         <translation>Una partita in corso: parole incrociate sul tabellone, un leggio pieno e il punteggio</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Come giocare (F1) spiega le regole e tutti i tasti in una finestra del gioco. Si gioca interamente con la tastiera e con un lettore di schermo; il gioco parla inglese, tedesco, francese e spagnolo, salva, apre e stampa le partite ed è distribuito come pacchetto Debian con una pagina di manuale.</translation>
+        <translation>Come giocare (F1) spiega le regole e tutti i tasti in una finestra del gioco. Si gioca interamente con la tastiera e con un lettore di schermo; il gioco parla dieci lingue, salva, apre e stampa le partite ed è distribuito come pacchetto Debian con una pagina di manuale.</translation>
     </message>
 </context>
 <context>

@@ -117,9 +117,9 @@
         <translation>Een spel in uitvoering: elkaar kruisende woorden op het bord, een vol plankje en de score</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Speluitleg (F1) legt de regels en alle toetsen uit in een eigen venster van het spel. Het spel is volledig met het toetsenbord en met een schermlezer te spelen, spreekt Engels, Duits, Frans en Spaans, slaat spellen op, opent en drukt ze af, en wordt geleverd als Debian-pakket met een handleidingpagina.</translation>
+        <translation>Speluitleg (F1) legt de regels en alle toetsen uit in een eigen venster van het spel. Het spel is volledig met het toetsenbord en met een schermlezer te spelen, spreekt tien talen, slaat spellen op, opent en drukt ze af, en wordt geleverd als Debian-pakket met een handleidingpagina.</translation>
     </message>
 </context>
 <context>

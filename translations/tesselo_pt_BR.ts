@@ -117,9 +117,9 @@
         <translation>Um jogo em andamento: palavras cruzadas no tabuleiro, um suporte cheio e a pontuação</translation>
     </message>
     <message>
-        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks English, German, French and Spanish, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
+        <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Como jogar (F1) explica as regras e todas as teclas numa janela do próprio jogo. O jogo pode ser jogado inteiramente com o teclado e com um leitor de tela, fala inglês, alemão, francês e espanhol, salva, abre e imprime jogos e vem como pacote Debian com uma página de manual.</translation>
+        <translation>Como jogar (F1) explica as regras e todas as teclas numa janela do próprio jogo. O jogo pode ser jogado inteiramente com o teclado e com um leitor de tela, fala dez idiomas, salva, abre e imprime jogos e vem como pacote Debian com uma página de manual.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 class TFloorWindow : public QMainWindow {
@@ -24,7 +27,16 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    TFloorWindow window;
-    window.show();
-    return app.exec();
+    {
+        TFloorWindow window;
+        window.show();
+        app.exec();
+    }
+    // As the game does on Wayland (src/app/main.cpp), where Qt 6.4 can hang
+    // disconnecting at exit.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    return 0;
 }

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -17,14 +19,24 @@ int main(int argc, char* argv[])
     SetUpApplication(app);
     InstallProgramTranslations(app);
 
-    // The window makes its About box the first time Help > About runs.
-    TLogoAppForm logoAppForm;
-    InstallQtTranslations(app);  // after the window's shortcuts were read (Translations.h)
-    logoAppForm.show();
-    // Nothing shows the Preferences window: it is made once the main window
-    // has asked to be mapped, and lives until the program ends.
-    std::unique_ptr<TPreferences> preferences;
-    QTimer::singleShot(0, &app, [&preferences] { preferences = std::make_unique<TPreferences>(); });
-    app.exec();
+    {
+        // The window makes its About box the first time Help > About runs.
+        TLogoAppForm logoAppForm;
+        InstallQtTranslations(app);  // after the window's shortcuts were read (Translations.h)
+        logoAppForm.show();
+        // Nothing shows the Preferences window: it is made once the main window
+        // has asked to be mapped, and lives until the program ends.
+        std::unique_ptr<TPreferences> preferences;
+        QTimer::singleShot(0, &app, [&preferences] { preferences = std::make_unique<TPreferences>(); });
+        app.exec();
+    }
+    // Qt 6.4's Wayland plugin, disconnecting at exit, can wait forever for its
+    // event thread, itself stuck waiting for a read that never comes (about
+    // one exit in eight under sway). With the windows freed, the program ends
+    // without disconnecting; the compositor sees the connection close.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }

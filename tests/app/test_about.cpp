@@ -4,6 +4,9 @@
 #include "Fonts.h"
 #include "Project.h"
 #include "about.h"
+#include "ModalDialogs.h"
+#include "WindowFixtures.h"
+#include "ui_LogoMain.h"
 #include "ui_about.h"
 
 #include <QScreen>
@@ -56,7 +59,7 @@ void TestAbout::onlyEnterClosesFromKeyboard()
     QFETCH(bool, stillOpen);
     TAboutBox about;
     about.show();
-    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QVERIFY(WaitUntilActive(about));
     QCOMPARE(QApplication::focusWidget(), about.Form().OKButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(about.isVisible(), stillOpen);
@@ -66,6 +69,21 @@ void TestAbout::onlyEnterClosesFromKeyboard()
 
 void TestAbout::reopensWhereThePlayerLeftIt()
 {
+    if (OnWayland()) {
+        // The compositor places the box, at every showing: the window's box
+        // is transient for it, so it comes up over the window.
+        const auto window = ShownWindow();
+        for (int showing = 1; showing <= 2; ++showing) {
+            const QWindow* parent = nullptr;
+            QVERIFY(AnswerNextDialog<TAboutBox>([&] { window->Form().HelpAboutItem->trigger(); },
+                                                [&](TAboutBox& box) {
+                                                    parent = box.windowHandle()->transientParent();
+                                                    box.accept();
+                                                }));
+            QCOMPARE(parent, window->windowHandle());
+        }
+        return;
+    }
     TAboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));

@@ -85,6 +85,8 @@ private slots:
         QFETCH(QString, face);
         if (QFontDatabase::families().contains(declared))
             QSKIP("this machine has the font itself");
+        if (const QString missing = MissingFaces({face}); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QFont font(declared);
         font.setPixelSize(21);
         font.setBold(bold);
@@ -126,6 +128,8 @@ private slots:
         QFETCH(bool, underline);
         QFETCH(bool, strikeOut);
         QFETCH(QString, colour);
+        if (const QString missing = MissingFaces({family}); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QWidget board;
         board.setStyleSheet(sheet);
         board.ensurePolished();

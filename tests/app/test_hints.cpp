@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Hints.h"
+#include "WindowFixtures.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -111,7 +112,7 @@ void TestHints::init()
     w_ = std::make_unique<HintWindow>();
     w_->window.show();
     w_->window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w_->window));
+    QVERIFY(WaitUntilActive(w_->window));
     // Start from an empty corner: Qt drops a move to where the pointer already is.
     QTest::mouseMove(w_->window.windowHandle(), QPoint(390, 190));
     QVERIFY(!QToolTip::isVisible());

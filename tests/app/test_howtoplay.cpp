@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -36,7 +37,18 @@ QList<THowToPlay*> HelpWindows(const TLogoAppForm& window) { return window.findC
 // The one How to Play window of the main window, shown and active.
 THowToPlay* OpenedHelp(TLogoAppForm& window)
 {
-    QTest::keyClick(&window, Qt::Key_F1);
+    if (OnWayland()) {
+        // On Wayland a program raises its window with a token that the
+        // compositor grants for the player's own key press, which QTest's
+        // keys are not: F1 goes through the compositor's keyboard (wtype,
+        // after its pause for the keymap).
+        QProcess::execute(QStringLiteral("wtype"),
+                          {QStringLiteral("-s"), QStringLiteral("600"), QStringLiteral("-k"), QStringLiteral("F1")});
+        if (!QTest::qWaitFor([&] { return !HelpWindows(window).isEmpty(); }))
+            return nullptr;
+    } else {
+        QTest::keyClick(&window, Qt::Key_F1);
+    }
     const auto found = HelpWindows(window);
     if (found.size() != 1)
         return nullptr;
@@ -164,6 +176,9 @@ void TestHowToPlay::opensInThePlayersLanguage_data()
         {"Brazilian Portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), "Como jogar", "&Como jogar"},
         {"Italian", QLocale(QLocale::Italian, QLocale::Italy), "Come giocare", "&Come giocare"},
         {"Dutch", QLocale(QLocale::Dutch, QLocale::Netherlands), "Speluitleg", "&Speluitleg"},
+        {"Polish", QLocale(QLocale::Polish, QLocale::Poland), "Jak grać", "&Jak grać"},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Как играть", "&Как играть"},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), "玩法说明", "玩法说明(&H)"},
     };
     for (const auto& language : languages) {
         for (const bool byKey : {true, false}) {
@@ -254,14 +269,14 @@ void TestHowToPlay::secondF1RaisesTheSameWindow()
     THowToPlay* help = OpenedHelp(*window);
     QVERIFY(help);
 
-    window->activateWindow();
+    ActivateAsPlayer(*window);
     QTRY_COMPARE(QApplication::activeWindow(), window.get());
     QCOMPARE(OpenedHelp(*window), help);
 
     // Escape closes it from the text, which has the focus; F1 brings the same one back.
     QTest::keyClick(help->Form().Text, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
-    window->activateWindow();
+    ActivateAsPlayer(*window);
     QTRY_COMPARE(QApplication::activeWindow(), window.get());
     QCOMPARE(OpenedHelp(*window), help);
     QVERIFY(help->isVisible());
@@ -275,7 +290,7 @@ void TestHowToPlay::gameTakesInputBesideIt()
     QVERIFY(help);
 
     // Ctrl+R in the game recounts (every untouched cell counts as a tile)...
-    window->activateWindow();
+    ActivateAsPlayer(*window);
     QTRY_COMPARE(QApplication::activeWindow(), window.get());
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(ui.ScoreBox->text(), QStringLiteral("960"));

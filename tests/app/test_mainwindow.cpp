@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWindow>
 #include <QTest>
 
 #include <memory>
@@ -382,6 +383,16 @@ void TestMainWindow::firstShowCentresOnScreen()
     QFETCH(QSize, size);
     QFETCH(QPoint, topLeft);
     TLogoAppForm window;
+    if (OnWayland()) {
+        // The compositor places a new top-level window: the window is one,
+        // transient for nothing, and gets the size it asked for.
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowHandle()->transientParent(), nullptr);
+        QTRY_COMPARE(window.size(), size);
+        return;
+    }
     QCOMPARE(window.screen()->availableGeometry(), QRect(0, 0, 800, 800));
     window.resize(size);
     window.move(5000, 5000);
@@ -532,7 +543,7 @@ void TestMainWindow::aboutIsModalAndBlocksShortcuts()
         [&] { window->Form().HelpAboutItem->trigger(); },
         [&](TAboutBox& box) {
             about = &box;
-            wasActive = QTest::qWaitForWindowActive(&box);
+            wasActive = WaitUntilActive(box);
             QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
             QTest::mouseClick(box.Form().OKButton, Qt::LeftButton);
         });

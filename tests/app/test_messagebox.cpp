@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Dialogs.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
 
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -69,6 +71,9 @@ private slots:
     // its corner, else on its window's screen, and inside it.
     void placedOnTheScreenOfItsCornerOrWindow_data();
     void placedOnTheScreenOfItsCornerOrWindow();
+    // A box the window asks is transient for the window, which is all a compositor that places boxes itself
+    // (Wayland's) goes by to put it over the window.
+    void questionIsTransientForItsWindow();
 };
 
 void TestMessageBox::keysAndCloseBoxAnswer_data()
@@ -322,6 +327,22 @@ void TestMessageBox::placedOnTheScreenOfItsCornerOrWindow()
         QCOMPARE(frame.bottom(), area.bottom());
     else
         QCOMPARE(frame.y(), placed.y());
+}
+
+void TestMessageBox::questionIsTransientForItsWindow()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TDialogs dialogs(&window);
+    const QWindow* parent = nullptr;
+    QVERIFY(AnswerNextDialog<QMessageBox>(
+        [&] { dialogs.Ask(QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, QPoint(37, 520)); },
+        [&](QMessageBox& box) {
+            parent = box.windowHandle()->transientParent();
+            box.close();
+        }));
+    QCOMPARE(parent, window.windowHandle());
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -350,12 +350,11 @@ private slots:
         SKIP_WITHOUT_PDFTOPPM();
         const QString queue = QStringLiteral(TESSELO_CUPS_QUEUE);
         const QDir cups(QStringLiteral(TESSELO_CUPS_DIR));
-        QFile status(QStringLiteral(TESSELO_CUPS_STATUS));
-        QString reason = QStringLiteral("the cups_start step did not run");
-        if (status.open(QIODevice::ReadOnly))
-            reason = QString::fromUtf8(status.readAll()).trimmed();
-        if (reason != QLatin1String("ready"))
-            QSKIP(qPrintable(QStringLiteral("no CUPS printer: ") + reason));
+        QFile skipped(QStringLiteral(TESSELO_CUPS_SKIPPED));
+        if (skipped.open(QIODevice::ReadOnly))
+            QSKIP(qPrintable(QStringLiteral("no CUPS printer: ") + QString::fromUtf8(skipped.readAll()).trimmed()));
+        if (!QFile::exists(cups.filePath(QStringLiteral("cups.sock"))))
+            QSKIP("no CUPS printer: the cups_start step did not run (run this case through ctest)");
         // Only the private scheduler may receive the job, never the system's.
         if (qEnvironmentVariable("CUPS_SERVER") != cups.filePath(QStringLiteral("cups.sock")))
             QSKIP("CUPS_SERVER does not name the private scheduler (run this case through ctest)");

@@ -152,7 +152,7 @@ void TestTileGrid::pressTakesFocus()
     layout->addWidget(grid);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(WaitUntilActive(window));
     edit->setFocus();
     QVERIFY(edit->hasFocus());
 

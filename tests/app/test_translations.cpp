@@ -376,6 +376,10 @@ private slots:
     void spokenListsJoinAsTheLanguageDoes();
     void tilesDrawnTakeTheirPluralForm_data();
     void tilesDrawnTakeTheirPluralForm();
+    // The words of each plural form agree with the count: Polish and Russian
+    // 1; 2 to 4 (not 12 to 14); the rest, Russian 21 taking the form of 1.
+    void tilesLeftTakeTheirPluralForm_data();
+    void tilesLeftTakeTheirPluralForm();
     // Every %n text of a catalogue has as many forms as its language has,
     // and each count takes its language's form: 1, 2, 5, 22, 25.
     void countsTakeTheLanguagesPluralForms_data();
@@ -457,6 +461,8 @@ void TestTranslations::germanDesktopSpeaksGerman()
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 
     // Qt's own file dialog, with our name filters.
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German catalogue is not installed (qt6-translations-l10n): its file dialog speaks English");
     TFileDialogs files(&window);
     QString lookIn;
     QString cancel;
@@ -569,6 +575,11 @@ void TestTranslations::everyTextFitsItsControl()
 {
     QFETCH(QString, language);
     const QLocale locale = LocaleOf(language);
+    // The forms are sized for these faces; others draw wider.
+    if (const QString missing = MissingFaces({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                              QStringLiteral("Liberation Mono")});
+        !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     SpeakLanguage(locale);
     TLogoAppForm window;
     TAboutBox about;
@@ -716,6 +727,12 @@ void TestTranslations::spokenListsJoinAsTheLanguageDoes_data()
         // Dutch: s by its name, never the bare sound.
         {"nl", "", {"a", "s", "*"}, "a, es en ster"},
         {"nl", "s last", {"e", "s"}, "e en es"},
+        // Polish: w and z by their names, never the bare prepositions.
+        {"pl", "", {"w", "a", "z"}, QStringLiteral("wu, a i zet")},
+        {"pl", "star", {"i", "*"}, QStringLiteral("i i gwiazdka")},
+        {"ru", "", {"a", "y", "*"}, QStringLiteral("a, y и звезда")},
+        // Chinese: the enumeration comma between items, 和 before the last.
+        {"zh_CN", "", {"a", "b", "*"}, QStringLiteral("a、b 和 星号")},
     };
     for (const QString& language : LanguagesSpoken()) {
         bool found = false;
@@ -770,6 +787,19 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
         << italian << QStringList{"q", "r"} << "Tessere pescate: q ed r. Tessere rimaste: 87. Punteggio: 4.";
     QTest::newRow("Dutch, one") << dutch << QStringList{"q"} << "Getrokken: q. Resterende stenen: 87. Score: 4.";
     QTest::newRow("Dutch, two") << dutch << QStringList{"q", "r"} << "Getrokken: q en r. Resterende stenen: 87. Score: 4.";
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QTest::newRow("Polish, one") << polish << QStringList{"q"}
+                                 << QStringLiteral("Dobrano płytkę: q. Pozostało 87 płytek. Wynik: 4.");
+    QTest::newRow("Polish, five") << polish << QStringList{"q", "r", "s", "t", "u"}
+                                  << QStringLiteral("Dobrano płytki: q, r, s, t i u. Pozostało 87 płytek. Wynik: 4.");
+    QTest::newRow("Russian, one") << russian << QStringList{"q"}
+                                  << QStringLiteral("Добрана фишка: q. Осталось 87 фишек. Счёт: 4.");
+    QTest::newRow("Russian, two") << russian << QStringList{"q", "r"}
+                                  << QStringLiteral("Добраны фишки: q и r. Осталось 87 фишек. Счёт: 4.");
+    QTest::newRow("Chinese, two") << chinese << QStringList{"q", "r"}
+                                  << QStringLiteral("已摸牌：q 和 r。 剩余 87 张牌。 得分：4。");
 }
 
 void TestTranslations::tilesDrawnTakeTheirPluralForm()
@@ -783,9 +813,51 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm()
     TGameState after = before;
     for (int i = 0; i < drawn.size(); ++i)
         after.RackCell(i % TGameState::RackColumns, i / TGameState::RackColumns) = drawn[i].toStdString();
-    after.TilesLeftText = "87";
-    after.ScoreText = "4";
+    // Assigned whole strings: GCC 12 at -O2 and above takes assigning the
+    // literals for an overlapping copy (a false -Wrestrict).
+    after.TilesLeftText = std::string("87");
+    after.ScoreText = std::string("4");
     QCOMPARE(TAnnouncer::Sentence({TPlay::DrawTiles}, TAnnouncer::Remember(before), after), sentence);
+}
+
+void TestTranslations::tilesLeftTakeTheirPluralForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("sentence");
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const struct {
+        const char* name;
+        QLocale locale;
+        int left;
+        const char* sentence;
+    } rows[] = {
+        {"Polish", polish, 1, "Wynik: 4. Pozostała 1 płytka."},
+        {"Polish", polish, 2, "Wynik: 4. Pozostały 2 płytki."},
+        {"Polish", polish, 5, "Wynik: 4. Pozostało 5 płytek."},
+        {"Polish", polish, 12, "Wynik: 4. Pozostało 12 płytek."},
+        {"Polish", polish, 21, "Wynik: 4. Pozostało 21 płytek."},
+        {"Russian", russian, 1, "Счёт: 4. Осталась 1 фишка."},
+        {"Russian", russian, 2, "Счёт: 4. Осталось 2 фишки."},
+        {"Russian", russian, 5, "Счёт: 4. Осталось 5 фишек."},
+        {"Russian", russian, 12, "Счёт: 4. Осталось 12 фишек."},
+        {"Russian", russian, 21, "Счёт: 4. Осталась 21 фишка."},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s, %d", row.name, row.left) << row.locale << row.left << QString::fromUtf8(row.sentence);
+}
+
+void TestTranslations::tilesLeftTakeTheirPluralForm()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, left);
+    QFETCH(QString, sentence);
+    SpeakLanguage(locale);
+    TGameState game;
+    game.TilesLeftText = std::to_string(left);
+    game.ScoreText = std::string("4");  // a whole string, as above: GCC 12
+    QCOMPARE(TAnnouncer::Sentence({TPlay::Recount}, TAnnouncer::Remember(game), game), sentence);
 }
 
 // Each language's plural forms, as its translation team writes them, and the

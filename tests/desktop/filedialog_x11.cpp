@@ -259,8 +259,6 @@ private:
     QProcess& program_;
 };
 
-int Fail(const std::string& what) { return Fail(what.c_str()); }
-
 }  // namespace
 
 int main(int argc, char* argv[])

@@ -1,0 +1,141 @@
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A game played through on Wayland from outside, by the compositor's
+keyboard: the window shows whole on the output, Ctrl+N asks over the window
+and Return deals; a tile is picked up from the rack and put down on the
+board, the words are shifted left; Save As writes the 371-byte file of that
+board; after another new game, Open brings the played board back, saved again
+byte for byte; the close request ends the program with exit code 0.
+
+    session.py --display wayland -- game_wayland.py PROGRAM VERSION
+"""
+
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+from desktop_check import DEADLINE, Failure, main_window_name, run_check, session, wait_for
+
+BOARD = 16
+RACK_CELLS = 12
+SAVED_BYTES = 371
+
+
+def inside(inner, outer):
+    x, y, width, height = inner
+    ox, oy, owidth, oheight = outer
+    return ox <= x and oy <= y and x + width <= ox + owidth and y + height <= oy + oheight
+
+
+def board_cell(saved, column, row):
+    """The byte of a board square: the board is stored column by column."""
+    return saved[column * BOARD + row]
+
+
+def play(program, folder):
+    log = folder / "program.log"
+    with session.WaylandWindows(os.environ) as windows:
+        with open(log, "w") as output:
+            game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"),
+                                    stdout=output, stderr=subprocess.STDOUT)
+        try:
+            return played(windows, game, folder)
+        except Failure:
+            print("program output:", log.read_text(errors="replace")[-2000:])
+            raise
+        finally:
+            session.end(game)
+
+
+def played(windows, game, folder):
+    title = main_window_name()
+    main = windows.wait_for_window(game, DEADLINE, title)
+    if main is None:
+        raise Failure("the main window did not appear")
+    main = windows.placed(main)
+    screen = windows.output_rect()
+    if not inside(main["rect"], screen):
+        raise Failure(f"the window {main['rect']} is not whole on the output {screen}")
+    print("window:", main["title"], main["rect"])
+
+    def box(what):
+        found = windows.wait_for_window(game, DEADLINE, "^Confirm$")
+        if found is None:
+            raise Failure(f"no question box for {what}")
+        return windows.placed(found)
+
+    def focused_main():
+        wait_for("the main window to have the focus back",
+                 lambda: any(w["focused"] and w["id"] == main["id"] for w in windows.windows()))
+
+    def new_game():
+        focused_main()
+        windows.keys("-M", "ctrl", "-k", "n", "-m", "ctrl")
+        question = box("New Game")
+        # Wayland places the box: it is transient for the window, so the
+        # compositor puts it over the window, not at the program's point.
+        if not inside(question["rect"], main["rect"]):
+            raise Failure(f"the question box {question['rect']} is not over the window {main['rect']}")
+        windows.keys("-k", "Return")
+        wait_for("the question box to close", lambda: all(w["title"] != "Confirm" for w in windows.windows()))
+
+    def save_as(name):
+        focused_main()
+        path = folder / name
+        # File > Save As (Alt+F, then its mnemonic), a whole path, Enter.
+        windows.keys("-M", "alt", "-k", "f", "-m", "alt", "-k", "a")
+        dialog = windows.wait_for_window(game, DEADLINE, "^Save")
+        if dialog is None:
+            raise Failure("Save As showed no dialog")
+        windows.keys(str(path), "-k", "Return")
+        wait_for(f"{name} to be written", lambda: path.exists() and path.stat().st_size == SAVED_BYTES)
+        return path.read_bytes()
+
+    def open_saved(path):
+        focused_main()
+        windows.keys("-M", "ctrl", "-k", "o", "-m", "ctrl")
+        if windows.wait_for_window(game, DEADLINE, "^Open") is None:
+            raise Failure("Ctrl+O showed no dialog")
+        windows.keys(str(path), "-k", "Return")
+        wait_for("the open dialog to close", lambda: all(not w["title"].startswith("Open")
+                                                         for w in windows.windows()))
+
+    new_game()
+    # The rack is the fourth Tab stop from the board; Space picks up its
+    # first slot. Two Tabs on reach the board, whose current square goes two
+    # right and one down; Return puts the tile there; Ctrl+Left shifts it.
+    windows.keys("-k", "Tab", "-k", "Tab", "-k", "Tab", "-k", "space", "-k", "Tab", "-k", "Tab",
+                 "-k", "Right", "-k", "Right", "-k", "Down", "-k", "Return",
+                 "-M", "ctrl", "-k", "Left", "-m", "ctrl")
+    saved = save_as("played.tsg")
+    tiles = [(column, row) for column in range(BOARD) for row in range(BOARD)
+             if board_cell(saved, column, row) != ord(" ")]
+    letter = chr(board_cell(saved, 1, 1))
+    if tiles != [(1, 1)] or not (letter.islower() or letter == "*"):
+        raise Failure(f"the board saved holds tiles at {tiles}, not the one played at (1, 1)")
+    rack = saved[BOARD * BOARD:BOARD * BOARD + RACK_CELLS]
+    if rack[0] != ord(" "):
+        raise Failure(f"the rack's first slot still holds {chr(rack[0])!r} after the pick-up")
+    print(f"saved {len(saved)} bytes: {letter!r} at column 1, row 1; rack {rack.decode('latin-1')!r}")
+
+    new_game()
+    open_saved(folder / "played.tsg")
+    if save_as("reopened.tsg") != saved:
+        raise Failure("the game opened again is not the one saved")
+    print("opened again: the same 371 bytes")
+
+    focused_main()
+    windows.close(main)
+    try:
+        code = game.wait(DEADLINE)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end on its close request") from None
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
+    print("closed: exit code 0")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(run_check("game_wayland.py", "wayland", ("swaymsg", "wtype", "grim"), play))

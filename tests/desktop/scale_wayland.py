@@ -1,0 +1,132 @@
+# SPDX-FileCopyrightText: 2026 The Tesselo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The window at each output scale on Wayland, measured on the compositor's
+screenshot: it shows whole, at the same size in the output's logical pixels
+as at scale 1 (so no control is cut off or scrolled away), and the board's
+grid lines are sharp: across the board's middle row and column, every line
+is one solid colour across its whole width, which is its 2 pixels times the
+scale. A window drawn at another scale and resampled by the compositor has
+lines of blended colours.
+
+    session.py --display wayland -- scale_wayland.py PROGRAM VERSION SCALE...
+
+Fractional scales need the compositor's fractional-scale protocol and Qt 6.5
+or later; a scale the compositor does not take skips.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+from desktop_check import DEADLINE, Failure, main_window_name, run_check, session
+
+LOGICAL = (1280, 1024)  # the output's size in logical pixels at every scale
+BOARD = (216, 40, 548)  # the board's left, top and side in the client area
+LINE = 2                # its grid lines' width, and their pitch
+PITCH = 34
+
+
+def grid_lines(pixels, stride, at, count):
+    """The runs of colour along count pixels from index at (every stride
+    bytes) that are not the cells' colour: (start, width, solid)."""
+    colours = [pixels[at + i * stride:at + i * stride + 3] for i in range(count)]
+    cell = max(set(colours), key=colours.count)
+    runs, start = [], None
+    for i, colour in enumerate(colours + [cell]):
+        if colour != cell and start is None:
+            start = i
+        elif colour == cell and start is not None:
+            runs.append((start, i - start, len(set(colours[start:i])) == 1))
+            start = None
+    return runs
+
+
+def sharp(windows, main, folder, scale):
+    """Fails unless the window's screenshot is its size times the scale with
+    sharp grid lines; returns the screenshot's size."""
+    x, y, w, h = main["rect"]
+    shot_width, shot_height, pixels = windows.screenshot(main, folder / f"scale-{scale}.ppm")
+    if (shot_width, shot_height) != (round(w * scale), round(h * scale)):
+        raise Failure(f"at scale {scale} the screenshot is {shot_width}x{shot_height}, not the window's "
+                      f"{w}x{h} times {scale}")
+    # The client area is below the menu bar, at the bottom of the window.
+    left, top, side = BOARD
+    top += h - 648
+    middle = round((top + side / 2 + 9) * scale)  # through the middle of row 8's cell, not a line
+    inner = (round((left + 6) * scale), round((left + side - 6) * scale))
+    row = grid_lines(pixels, 3, (middle * shot_width + inner[0]) * 3, inner[1] - inner[0])
+    centre = round((left + side / 2 + 9) * scale)
+    span = (round((top + 6) * scale), round((top + side - 6) * scale))
+    column = grid_lines(pixels, 3 * shot_width, (span[0] * shot_width + centre) * 3, span[1] - span[0])
+    expected = LINE * scale
+    for name, runs in (("row", row), ("column", column)):
+        widths = sorted({width for _, width, _ in runs})
+        blended = [start for start, _, solid in runs if not solid]
+        if len(runs) != 15 or widths != [expected] or blended:
+            raise Failure(f"at scale {scale} the grid lines across the board's middle {name} are not 15 solid "
+                          f"lines {expected} pixels wide: {len(runs)} lines, widths {widths}, "
+                          f"{len(blended)} of blended colours")
+    return shot_width, shot_height
+
+
+def measure(windows, program, folder, scale, sizes):
+    width, height = (round(n * scale) for n in LOGICAL)
+    try:
+        windows.output("resolution", f"{width}x{height}", "scale", str(scale))
+    except RuntimeError as why:
+        raise Failure(f"the compositor did not take scale {scale}: {why}") from None
+    if windows.output_rect()[2:] != LOGICAL:
+        raise Failure(f"at scale {scale} the output is {windows.output_rect()[2:]} logical pixels, not {LOGICAL}")
+    game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        main = windows.wait_for_window(game, DEADLINE, main_window_name())
+        if main is None:
+            raise Failure(f"at scale {scale} the window did not appear")
+        main = windows.placed(main)
+        if scale != int(scale):
+            # Centred, its corner may fall on half a device pixel, where the
+            # compositor resamples it; the player's window goes to an even
+            # logical point instead, a whole number of device pixels.
+            windows.move(main, 2 * (main["rect"][0] // 2), 2 * (main["rect"][1] // 2))
+            main = windows.placed(main)
+        x, y, w, h = main["rect"]
+        if not (0 <= x and 0 <= y and x + w <= LOGICAL[0] and y + h <= LOGICAL[1]):
+            raise Failure(f"at scale {scale} the window {main['rect']} is not whole on the output")
+        sizes[scale] = (w, h)
+        if sizes[scale] != sizes[min(sizes)]:
+            raise Failure(f"at scale {scale} the window is {w}x{h}, at scale {min(sizes)} {sizes[min(sizes)]}")
+        # Qt draws a new window's first frame at scale 1 and draws it again
+        # once the compositor says which output it is on: the last frame counts.
+        deadline = time.monotonic() + DEADLINE
+        while True:
+            try:
+                shot_width, shot_height = sharp(windows, main, folder, scale)
+                break
+            except Failure:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.2)
+        print(f"scale {scale}: window {w}x{h} at {x},{y}, screenshot {shot_width}x{shot_height}; "
+              f"15 grid lines each way, each {LINE * scale} pixels of one colour")
+        windows.close(main)
+        game.wait(DEADLINE)
+    finally:
+        session.end(game)
+
+
+def scales(texts):
+    def body(program, folder):
+        with session.WaylandWindows(os.environ) as windows:
+            sizes = {}
+            for text in texts:
+                measure(windows, program, folder, float(text) if "." in text else int(text), sizes)
+        return 0
+    return body
+
+
+if __name__ == "__main__":
+    texts = sys.argv[3:]
+    del sys.argv[3:]
+    sys.exit(run_check("scale_wayland.py", "wayland", ("swaymsg", "grim"), scales(texts)))
