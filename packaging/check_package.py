@@ -72,15 +72,15 @@ def run(command, **options):
 
 @check()
 def changelog(source: Path, version: str):
-    """The package's version is the project's (a native package: no revision)."""
+    """The package's upstream version, before its Debian revision, is the project's."""
     with open(source / "debian/changelog", encoding="utf-8") as log:
         first = log.readline()
-    entry = re.match(r"tesselo \(([^)]+)\) ", first)
+    entry = re.match(r"tesselo \(([^)]+)-[^-)]+\) ", first)
     if entry is None:
         raise Failure(f"debian/changelog does not start with an entry for tesselo: {first!r}")
     if entry.group(1) != version:
         raise Failure(f"debian/changelog's latest version is {entry.group(1)}, the project's "
-                      f"(CMakeLists.txt) is {version}: add an entry with dch -v {version}")
+                      f"(CMakeLists.txt) is {version}: add an entry with dch -v {version}-1")
 
 
 def source_files(source):
@@ -144,8 +144,9 @@ def expected_files(desktop_id, readme):
         f"{hicolor}/scalable/apps/{desktop_id}.svg",
         "usr/share/man/man6/tesselo.6.gz",
         f"{doc}/README.md.gz" if readme.stat().st_size > 4096 else f"{doc}/README.md",
-        f"{doc}/changelog.gz",
+        f"{doc}/changelog.Debian.gz",
         f"{doc}/copyright",
+        "usr/share/lintian/overrides/tesselo",
     }
     files.update(f"{hicolor}/{n}x{n}/apps/{desktop_id}.png" for n in ICON_SIZES)
     return files

@@ -48,6 +48,10 @@ TESSELO_TEST_PACKAGES=(
 # What .ci/run needs on top to build and enter a root of another Debian
 # release (scripts/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
 TESSELO_CI_PACKAGES=(mmdebstrap bubblewrap debian-archive-keyring zstd)
+# The Debian package's checks (scripts/package-checks.sh): piuparts, which
+# makes its own root; lintian, blhc, reprotest and autopkgtest run inside the
+# roots, which that script makes with them.
+TESSELO_CI_PACKAGES+=(uidmap arch-test piuparts)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
