@@ -10,6 +10,7 @@
 #include "ui_LogoMain.h"  // the window's controls, for Form()
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,11 +71,20 @@ inline void ActivateAsPlayer(QWidget& window)
     }
     const QString criteria =
         QStringLiteral("[title=\"^%1$\"]").arg(QRegularExpression::escape(window.windowTitle()));
-    if (QProcess::execute(QStringLiteral("swaymsg"), {criteria, QStringLiteral("focus")}) != 0)
-        QTest::qFail("the compositor did not focus the window (swaymsg)", __FILE__, __LINE__);
-    // The compositor's answer can take a while on a loaded machine.
-    else if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 15000))
-        QTest::qFail("the window the compositor focused did not become active", __FILE__, __LINE__);
+    // The compositor's answer can take a while on a loaded machine, and a
+    // window of the same title that the test before closed may still be in
+    // its tree, matched and focused after this one: focus again until this
+    // window is the active one.
+    QDeadlineTimer deadline(15000);
+    do {
+        if (QProcess::execute(QStringLiteral("swaymsg"), {criteria, QStringLiteral("focus")}) != 0) {
+            QTest::qFail("the compositor did not focus the window (swaymsg)", __FILE__, __LINE__);
+            return;
+        }
+        if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 1000))
+            return;
+    } while (!deadline.hasExpired());
+    QTest::qFail("the window the compositor focused did not become active", __FILE__, __LINE__);
 }
 
 // The window, shown and active, asking player (or its own dialogs). A window
