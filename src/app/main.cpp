@@ -30,9 +30,9 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &app, [&preferences] { preferences = std::make_unique<TPreferences>(); });
         app.exec();
     }
-    // Qt 6.4's Wayland plugin, disconnecting at exit, can wait forever for its
+    // Qt's Wayland plugin, disconnecting at exit, can wait forever for its
     // event thread, itself stuck waiting for a read that never comes (about
-    // one exit in eight under sway). With the windows freed, the program ends
+    // one exit in eight under sway with Qt 6.4; seen with 6.8 too). With the windows freed, the program ends
     // without disconnecting; the compositor sees the connection close.
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);

@@ -6,6 +6,7 @@
 #include "about.h"
 #include "ModalDialogs.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 #include "ui_LogoMain.h"
 #include "ui_about.h"
 
@@ -164,5 +165,5 @@ void TestAbout::programIconSharpAtDoubleDensity()
     QVERIFY(icon->pixmap().height() >= 2 * icon->height());
 }
 
-QTEST_MAIN(TestAbout)
+TESSELO_WINDOW_TEST_MAIN(TestAbout)
 #include "test_about.moc"

@@ -11,6 +11,7 @@
 #include "ScriptedPlayer.h"
 #include "TileText.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 
 #include <QAccessible>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -1048,5 +1049,5 @@ void TestAccessibility::recountKeyIsUniqueAndDescribed()
     QVERIFY(Interface(&window)->text(QAccessible::Description).contains(recount.toString()));
 }
 
-QTEST_MAIN(TestAccessibility)
+TESSELO_WINDOW_TEST_MAIN(TestAccessibility)
 #include "test_accessibility.moc"

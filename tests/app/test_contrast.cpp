@@ -7,6 +7,7 @@
 #include "HowToPlay.h"
 #include "LogoMain.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 #include "about.h"
 #include "ui_FontDialog.h"
 #include "ui_HowToPlay.h"
@@ -249,5 +250,5 @@ void TestContrast::fontSampleOnTheCellsWhite()
     QCOMPARE(QColor(measured.text), QColor(clRed));
 }
 
-QTEST_MAIN(TestContrast)
+TESSELO_WINDOW_TEST_MAIN(TestContrast)
 #include "test_contrast.moc"

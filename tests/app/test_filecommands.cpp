@@ -9,6 +9,7 @@
 #include "ScriptedPlayer.h"
 #include "TestGames.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 
 #include <QtTest>
 #include <QAbstractItemView>
@@ -382,5 +383,5 @@ void TestFileCommands::menuSavesAndReopensGame()
     QVERIFY(player.boxes.isEmpty());
 }
 
-QTEST_MAIN(TestFileCommands)
+TESSELO_WINDOW_TEST_MAIN(TestFileCommands)
 #include "test_filecommands.moc"

@@ -7,6 +7,7 @@
 #include "ModalDialogs.h"
 #include "ScriptedPlayer.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 #include "ui_FontDialog.h"
 
 #include <QApplication>
@@ -308,5 +309,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTileFont)
+TESSELO_WINDOW_TEST_MAIN(TestTileFont)
 #include "test_fontdialog.moc"

@@ -3,6 +3,7 @@
 
 #include "Hints.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -194,5 +195,5 @@ void TestHints::noHintWithoutOne()
     QVERIFY(QToolTip::isVisible());
 }
 
-QTEST_MAIN(TestHints)
+TESSELO_WINDOW_TEST_MAIN(TestHints)
 #include "test_hints.moc"

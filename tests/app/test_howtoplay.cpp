@@ -6,6 +6,7 @@
 #include "Project.h"
 #include "Translations.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 #include "ui_HowToPlay.h"
 
 #include <QAccessible>
@@ -357,5 +358,5 @@ void TestHowToPlay::everyKeyIsExplained()
                                                .arg(Joined(manual), Joined(program))));
 }
 
-QTEST_MAIN(TestHowToPlay)
+TESSELO_WINDOW_TEST_MAIN(TestHowToPlay)
 #include "test_howtoplay.moc"

@@ -10,6 +10,7 @@
 #include "Project.h"
 #include "ScriptedPlayer.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 #include "about.h"
 #include "ui_about.h"
 
@@ -584,5 +585,5 @@ void TestMainWindow::exitClosesWithoutQuestion()
     QCOMPARE(player.boxes.size(), 0);
 }
 
-QTEST_MAIN(TestMainWindow)
+TESSELO_WINDOW_TEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
+#include "WindowTestMain.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -345,5 +346,5 @@ void TestMessageBox::questionIsTransientForItsWindow()
     QCOMPARE(parent, window.windowHandle());
 }
 
-QTEST_MAIN(TestMessageBox)
+TESSELO_WINDOW_TEST_MAIN(TestMessageBox)
 #include "test_messagebox.moc"

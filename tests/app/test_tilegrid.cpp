@@ -3,6 +3,7 @@
 
 #include "TileGrid.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -297,5 +298,5 @@ void TestTileGrid::resizeKeepsTextsAndCurrentCell()
     QCOMPARE(grid->cellText(9, 1), QString());
 }
 
-QTEST_MAIN(TestTileGrid)
+TESSELO_WINDOW_TEST_MAIN(TestTileGrid)
 #include "test_tilegrid.moc"

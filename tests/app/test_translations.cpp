@@ -12,6 +12,7 @@
 #include "ScriptedPlayer.h"
 #include "Translations.h"
 #include "WindowFixtures.h"
+#include "WindowTestMain.h"
 #include "about.h"
 #include "ui_FontDialog.h"
 
@@ -997,5 +998,5 @@ void TestTranslations::hanCharactersDrawInTheRecommendedFace()
     }
 }
 
-QTEST_MAIN(TestTranslations)
+TESSELO_WINDOW_TEST_MAIN(TestTranslations)
 #include "test_translations.moc"

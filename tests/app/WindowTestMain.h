@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// TESSELO_WINDOW_TEST_MAIN(TestClass): the main function of a window suite,
+// QTEST_MAIN's work with one difference: on Wayland the suite ends, with its
+// result, without disconnecting from the compositor, as the program itself
+// does (the reason is in src/app/main.cpp). A suite that had passed every case
+// otherwise hangs now and then at exit, in Qt's Wayland plugin, until ctest's
+// time limit fails it.
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+#define TESSELO_WINDOW_TEST_MAIN(TestClass)                                  \
+    int main(int argc, char* argv[])                                         \
+    {                                                                        \
+        QApplication app(argc, argv);                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                             \
+        TestClass test;                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                           \
+        const int result = QTest::qExec(&test, argc, argv);                  \
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {   \
+            std::fflush(nullptr);                                            \
+            std::_Exit(result);                                              \
+        }                                                                    \
+        return result;                                                       \
+    }
