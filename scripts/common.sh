@@ -35,6 +35,8 @@ TESSELO_TEST_PACKAGES=(
     # accessibility: Qt's platform headers for the in-process test, and the
     # bus, its client and a key sender for the test through the real bus
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool
+    # the windows seen from outside: the close request, and their pictures
+    python3-xlib imagemagick
     # the screen reader and the speech server the Orca test listens through
     orca speech-dispatcher
     # the default voice, whose phonemes show how a letter in a sentence is said

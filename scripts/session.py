@@ -34,8 +34,9 @@ module), is stopped by PID: SIGTERM, then SIGKILL after a deadline.
 
 Benchmarks use it from Python: `with Session(display="x11") as session:`
 gives the same session to the processes they start with
-session.environment, and X11Windows watches, closes and photographs the
-windows on its display; WaylandWindows does the same on the compositor's.
+session.environment, and X11Windows watches, finds, types into, closes and
+photographs the windows on its display; WaylandWindows does the same on the
+compositor's.
 """
 import argparse
 import ctypes
@@ -494,21 +495,27 @@ def _tail(path):
 
 
 class X11Windows:
-    """The top-level windows of an X session, seen from outside: mapped ones
-    watched with xev, closed as a close box closes them (WM_DELETE_WINDOW,
-    which needs no window manager) and photographed by x11_window, built
-    beside the desktop tests, whose path is tool. Without a window manager,
-    every top-level window is a child of the root window, so the root's
-    substructure shows each one mapped."""
+    """The top-level windows of an X session, seen from outside with stock
+    tools: mapped ones watched with xev; found by name, focused, typed into
+    and measured with xdotool; their titles read with xprop; closed as a
+    close box closes them, by the WM_DELETE_WINDOW message, which needs no
+    window manager, sent through python3-xlib; and photographed with
+    ImageMagick's import. Without a window manager, every top-level window
+    is a child of the root window, so the root's substructure shows each one
+    mapped, and a window takes the keys once it is given the focus."""
 
     _MAPPED = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+), override (YES|NO)")
 
-    def __init__(self, environment, tool=None):
+    def __init__(self, environment):
         self.environment = environment
-        self.tool = tool
         self._maps = queue.Queue()
-        for name in ("xev", "xmessage", "xdotool"):
+        for name in ("xev", "xmessage", "xprop", "xdotool"):
             _tool(name, "x11-utils" if name != "xdotool" else "xdotool")
+        try:
+            from Xlib import display
+        except ImportError:
+            raise Unavailable("Python's X library is not installed (python3-xlib)") from None
+        self._display = display.Display(environment["DISPLAY"])
         self._xev = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=environment,
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
         threading.Thread(target=self._read_events, daemon=True).start()
@@ -527,6 +534,7 @@ class X11Windows:
 
     def __exit__(self, *exc):
         end(self._xev)
+        self._display.close()
 
     def _read_events(self):
         mapped = False
@@ -568,6 +576,48 @@ class X11Windows:
             raise RuntimeError(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result.stdout
 
+    def named(self, name):
+        """The shown windows whose whole title is name."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
+                                env=self.environment, capture_output=True, text=True, timeout=DEADLINE)
+        return [int(window) for window in result.stdout.split()]
+
+    def wait_named(self, name, process, timeout=DEADLINE):
+        """The one shown window titled name, once there is one; raises
+        RuntimeError when the time runs out or process ends first."""
+        def shown():
+            if process.poll() is not None:
+                raise RuntimeError(f"the program ended (exit status {process.returncode}) "
+                                   f"while waiting for the window \"{name}\"")
+            found = self.named(name)
+            return found[0] if len(found) == 1 else None
+        try:
+            return wait_for(f"the window \"{name}\"", shown, timeout)
+        except TimeoutError as timeout_error:
+            raise RuntimeError(str(timeout_error)) from None
+
+    def wait_gone(self, name, timeout=DEADLINE):
+        try:
+            wait_for(f"the window \"{name}\" to close", lambda: not self.named(name), timeout)
+        except TimeoutError as timeout_error:
+            raise RuntimeError(str(timeout_error)) from None
+
+    def title(self, window):
+        """The window's title (_NET_WM_NAME, in UTF-8)."""
+        found = re.search(r'= "(.*)"$', self._run("xprop", "-id", str(window), "_NET_WM_NAME").strip())
+        return found.group(1) if found else None
+
+    def focus(self, window):
+        self._run("xdotool", "windowfocus", "--sync", str(window))
+
+    def keys(self, *keys):
+        """Presses keys in turn on the focused window (xdotool's names:
+        ctrl+n, Tab, Return)."""
+        self._run("xdotool", "key", "--delay", "50", *keys)
+
+    def type(self, text):
+        self._run("xdotool", "type", "--delay", "20", text)
+
     def geometry(self, window):
         """x, y, width and height of the window."""
         values = dict(line.split("=", 1) for line in
@@ -575,11 +625,18 @@ class X11Windows:
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def close(self, window):
-        self._run(self.tool, "close", str(window))
+        from Xlib import X, protocol
+        target = self._display.create_resource_object("window", window)
+        protocols = self._display.intern_atom("WM_PROTOCOLS")
+        delete = self._display.intern_atom("WM_DELETE_WINDOW")
+        target.send_event(protocol.event.ClientMessage(window=target, client_type=protocols,
+                                                       data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+        self._display.sync()
 
     def screenshot(self, window, path):
         """Writes the window's contents to path as a PNG."""
-        self._run(self.tool, "grab", str(window), str(path))
+        _tool("import", "imagemagick")
+        self._run("import", "-window", str(window), f"png:{path}")
 
 
 class WaylandWindows:

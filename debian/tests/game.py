@@ -6,7 +6,7 @@ words shifted down, then File > Save As. The saved file holds that game; a
 fresh run opens it and saves it again under another name, byte for byte the
 same file."""
 
-from session import Failure, Game, main
+from installed_game import Failure, Game, main
 
 BOARD, RACK, BAG = 16, 6, 99
 SAVED_BYTES = BOARD * BOARD + 2 * RACK + BAG + 4
@@ -38,19 +38,19 @@ def check_saved_game(data):
                       f"those taken from the bag, {taken}")
 
 
-def play_save_and_reopen(home):
+def play_save_and_reopen(windows, home):
     first, second = home / "first.tsg", home / "second.tsg"
-    with Game(home / "first") as game:
+    with Game(windows, home / "first") as game:
         game.new_game()
         # The board has the focus; the rack is the third Tab stop from it,
         # and the board the second from the rack.
-        game.keys("Tab", "Tab", "Tab", "space", "Tab", "Tab", "Right", "Down", "Return", "ctrl+Down")
+        windows.keys("Tab", "Tab", "Tab", "space", "Tab", "Tab", "Right", "Down", "Return", "ctrl+Down")
         game.save_as(first)
         game.close()
     saved = first.read_bytes()
     check_saved_game(saved)
 
-    with Game(home / "second") as game:
+    with Game(windows, home / "second") as game:
         game.open(first)
         game.save_as(second)
         game.close()

@@ -3,15 +3,12 @@
 """The print module is installed where the installed program looks for it:
 Ctrl+P loads it and shows its print dialog."""
 
-from session import Failure, Game, main
+from installed_game import Failure, Game, main
 
 
-def print_dialog_shows(home):
-    with Game(home) as game:
-        game.keys("ctrl+p")
-        game.focus(game.wait_window("Print"))
-        game.keys("Escape")
-        game.wait_gone("Print")
+def print_dialog_shows(windows, home):
+    with Game(windows, home / "player") as game:
+        game.dialog(["ctrl+p"], "Print", lambda: windows.keys("Escape"))
         game.close()
         if "could not be loaded" in game.output():
             raise Failure(game.output())

@@ -3,13 +3,14 @@
 """The installed game shows its window with its title, and ends with exit
 code 0 when the window is asked to close."""
 
-from session import TITLE, Failure, Game, main
+from installed_game import TITLE, Failure, Game, main
 
 
-def shows_window_and_closes(home):
-    with Game(home) as game:
-        if game.title() != TITLE:
-            raise Failure(f"the window is titled {game.title()!r}, not {TITLE!r}")
+def shows_window_and_closes(windows, home):
+    with Game(windows, home / "player") as game:
+        title = windows.title(game.window)
+        if title != TITLE:
+            raise Failure(f"the window is titled {title!r}, not {TITLE!r}")
         game.close()
 
 

@@ -120,12 +120,10 @@ public:
         return shown;
     }
 
-    // The window (the whole screen by default) as it shows now; null when
-    // the server does not answer.
-    QImage Screenshot(xcb_window_t window = XCB_WINDOW_NONE) const
+    // The whole screen as it shows now; null when the server does not answer.
+    QImage Screenshot() const
     {
-        if (window == XCB_WINDOW_NONE)
-            window = Root();
+        const xcb_window_t window = Root();
         const auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
         if (!geometry)
             return {};
