@@ -200,8 +200,11 @@ git clone --quiet --no-hardlinks "$TESSELO_ROOT" "$root/srv/tesselo"
 git -C "$root/srv/tesselo" checkout --quiet --detach "$commit"
 [ "$as_user" -eq 0 ] || chown -R "$uid:$uid" "$root/srv/tesselo"
 
-# /dev/fuse for disorderfs (reprotest), where this machine has it.
-sandbox=(bwrap --bind "$root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse
+# /dev/fuse for disorderfs (reprotest), where this machine has it. The device
+# nodes of a root made inside this one work (piuparts unpacks its roots from a
+# tarball that holds them); /dev itself is bwrap's, holding only the harmless
+# ones.
+sandbox=(bwrap --dev-bind "$root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse
     --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --tmpfs /run --ro-bind /sys /sys
     --unshare-pid --unshare-ipc --unshare-uts --hostname "$release" --die-with-parent --cap-add ALL
     --chdir /srv/tesselo --clearenv
