@@ -181,8 +181,8 @@ piuparts_check() {
     tracked scripts/debian-root.sh --prepare --arch "$arch" --only "$release" >"$work/base"
     zstd -q -dc "$(tail -n 1 "$work/base")" | gzip -1 >"$work/build/base.tar.gz"
     local root=(--arch "$arch" --only --with piuparts)
-    # Debian 12's piuparts does not know the folder Debian 13's debconf
-    # leaves for its temporary files.
+    # The folder Debian 13's debconf leaves for its temporary files is no
+    # package's leftover.
     inroot -- \
         piuparts --basetgz=/build/base.tar.gz --distribution="$release" --mirror="$mirror main" \
             --ignore=/var/cache/debconf/tmp.ci/ --tmpdir=/var/tmp \
