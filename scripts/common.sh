@@ -50,10 +50,10 @@ TESSELO_TEST_PACKAGES=(
 # What .ci/run needs on top to build and enter a root of another Debian
 # release (scripts/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
 TESSELO_CI_PACKAGES=(mmdebstrap bubblewrap debian-archive-keyring zstd)
-# The Debian package's checks (scripts/package-checks.sh): piuparts, which
-# makes its own root; lintian, blhc, reprotest and autopkgtest run inside the
-# roots, which that script makes with them.
-TESSELO_CI_PACKAGES+=(uidmap arch-test piuparts)
+# The Debian package's checks (scripts/package-checks.sh) run in such roots,
+# made with their tools (lintian, blhc, reprotest, autopkgtest, piuparts);
+# mmdebstrap makes roots of another architecture with these.
+TESSELO_CI_PACKAGES+=(uidmap arch-test)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -9,19 +9,21 @@
 #   --prepare        only make sure the base root is cached; print its tarball
 #   --arch ARCH      a root of another architecture (for example i386)
 #   --with PKG,...   packages on top of the project's
-#   --only           the root holds only the packages of --with (and minbase),
-#                    not the project's
+#   --only           the root holds only the packages of --with (and those of
+#                    the variant), not the project's
+#   --variant NAME   mmdebstrap's variant of the base root (minbase unless
+#                    given; apt: the essential packages and apt only)
 #   --bind DIR[:IN]  binds the folder DIR of this machine, writable, at IN
 #                    (DIR unless given) in the root: files to bring in or out
 #   --env NAME=VALUE sets NAME in COMMAND's environment (repeatable)
 #   --user           COMMAND runs as the normal user tester (uid 1000, home
 #                    /home/tester), who owns /srv/tesselo
 #
-# The base root is made by mmdebstrap (minbase, from the Debian mirror apt is
-# configured with here) with the packages of scripts/common.sh, and cached
-# as a tarball in /var/cache/tesselo-ci/ (TESSELO_CI_CACHE) named by a hash
-# of mmdebstrap's whole command line: the release, the architecture, the
-# mirrors and the package list. Any change to them makes a new one.
+# The base root is made by mmdebstrap (minbase or --variant, from the Debian
+# mirror apt is configured with here) with the packages of scripts/common.sh,
+# and cached as a tarball in /var/cache/tesselo-ci/ (TESSELO_CI_CACHE) named
+# by a hash of mmdebstrap's whole command line: the release, the architecture,
+# the variant, the mirrors and the package list. Any change to them makes a new one.
 #
 # Each run unpacks the tarball into a new folder under /var/tmp/tesselo-ci/
 # (TESSELO_CI_WORK) and runs COMMAND there through bwrap: /proc, /dev (with
@@ -35,7 +37,7 @@ TESSELO_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$TESSELO_ROOT/scripts/common.sh"
 
 usage() {
-    sed -n '4,18s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,20s/^# \{0,1\}//p' "$0" >&2
     exit 2
 }
 
@@ -43,6 +45,7 @@ prepare_only=0
 arch=$(dpkg --print-architecture)
 extra=()
 only=0
+variant=minbase
 binds=()
 envs=()
 as_user=0
@@ -52,6 +55,7 @@ while [ $# -gt 0 ]; do
     --arch) arch=${2:?--arch needs an architecture}; shift ;;
     --with) IFS=, read -r -a more <<<"${2:?--with needs packages}"; extra+=("${more[@]}"); shift ;;
     --only) only=1 ;;
+    --variant) variant=${2:?--variant needs a variant}; shift ;;
     --bind) binds+=("${2:?--bind needs a folder}"); shift ;;
     --env) envs+=("${2:?--env needs NAME=VALUE}"); shift ;;
     --user) as_user=1 ;;
@@ -108,7 +112,7 @@ packages=()
 packages+=("${extra[@]}")
 # The normal user a command may run as.
 user=tester uid=1000
-options=(--mode=unshare --variant=minbase --architectures="$arch"
+options=(--mode=unshare --variant="$variant" --architectures="$arch"
     "--customize-hook=chroot \"\$1\" useradd --create-home --uid $uid $user")
 [ ${#packages[@]} -eq 0 ] || options+=("--include=$(printf '%s\n' "${packages[@]}" | sort -u | paste -sd, -)")
 mirrors=("deb $mirror $release main" "deb $mirror $release-updates main" "deb $security $release-security main")
@@ -196,8 +200,11 @@ git clone --quiet --no-hardlinks "$TESSELO_ROOT" "$root/srv/tesselo"
 git -C "$root/srv/tesselo" checkout --quiet --detach "$commit"
 [ "$as_user" -eq 0 ] || chown -R "$uid:$uid" "$root/srv/tesselo"
 
-# /dev/fuse for disorderfs (reprotest), where this machine has it.
-sandbox=(bwrap --bind "$root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse
+# /dev/fuse for disorderfs (reprotest), where this machine has it. The device
+# nodes of a root made inside this one work (piuparts unpacks its roots from a
+# tarball that holds them); /dev itself is bwrap's, holding only the harmless
+# ones.
+sandbox=(bwrap --dev-bind "$root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse
     --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --tmpfs /run --ro-bind /sys /sys
     --unshare-pid --unshare-ipc --unshare-uts --hostname "$release" --die-with-parent --cap-add ALL
     --chdir /srv/tesselo --clearenv

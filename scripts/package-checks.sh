@@ -16,10 +16,10 @@
 #   piuparts   install, remove and purge in a minimal root
 # On a foreign ARCH only the build (with its tests) runs. TESSELO_PACKAGE_CHECKS
 # names the checks to run after the build (all of them by default), e.g.
-# TESSELO_PACKAGE_CHECKS="reprotest autopkgtest". The roots come from
-# mmdebstrap, cached in /var/cache/tesselo-ci by release, architecture, package
-# list and week; each step runs in a copy of it under bwrap, whose mounts end
-# with it, and is stopped with it. Exits non-zero on the first failure.
+# TESSELO_PACKAGE_CHECKS="reprotest autopkgtest". Each step runs in a
+# fresh root of scripts/debian-root.sh, which holds the build's, the checks'
+# and the tests' packages, the source and its results being bound in at
+# /build. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TESSELO_ROOT=$(pwd)
@@ -29,8 +29,8 @@ release=${1:?usage: scripts/package-checks.sh RELEASE [ARCH]}
 arch=${2:-$(dpkg --print-architecture)}
 native=$([ "$arch" = "$(dpkg --print-architecture)" ] && echo yes || echo no)
 mirror=http://deb.debian.org/debian
-cache=/var/cache/tesselo-ci
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
+# The normal user of scripts/debian-root.sh's roots.
 builder=1000
 
 # The root's packages: the build's, the checks' and the tests'.
@@ -53,17 +53,18 @@ EOF
 [ ${#packages[@]} -gt 0 ] || { echo "cannot read the packages from debian/control" >&2; exit 1; }
 packages+=(build-essential fakeroot passwd ca-certificates)
 [ "$native" = yes ] && packages+=(lintian blhc autopkgtest reprotest disorderfs faketime locales-all)
-key=$(printf '%s\n' "$release" "$arch" "$(date -u +%G-%V)" "${packages[@]}" | sha256sum | cut -c1-16)
-tarball=$cache/package-$release-$arch-$key.tar.zst
 
 work=$(mktemp -d /var/tmp/tesselo-package.XXXXXX)
-bwrap_pid=
+# The PID of the scripts/debian-root.sh run while one runs: on SIGTERM it
+# stops everything it started in its root and removes the root.
+run_pid=
 cleanup() {
-    if [ -n "$bwrap_pid" ]; then kill "$bwrap_pid" 2>/dev/null || true; wait "$bwrap_pid" 2>/dev/null || true; fi
+    if [ -n "$run_pid" ]; then kill "$run_pid" 2>/dev/null || true; wait "$run_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # step name command...: runs a check, its output in a log that is shown in
 # full (its last 200 lines) only when it fails.
@@ -85,41 +86,38 @@ step() {
     echo "CI step \"package $release $arch: $name\" took $((SECONDS - start)) s"
 }
 
-make_root() {
-    [ -f "$tarball" ] && return 0
-    mkdir -p "$cache"
-    local IFS=,
-    mmdebstrap --mode=unshare --variant=apt --architectures="$arch" --include="${packages[*]}" \
-        --customize-hook="chroot \"\$1\" useradd -m -u $builder builder" \
-        "$release" "$cache/partial-$key.tar.zst" "$mirror"
-    # The roots of earlier weeks or package lists are not used again.
-    rm -f "$cache/package-$release-$arch-"*.tar.zst
-    mv "$cache/partial-$key.tar.zst" "$tarball"
-}
+# The root of the checks: the apt variant (the essential packages and apt)
+# with the packages above, no more.
+root=(--arch "$arch" --variant apt --only --with "$(IFS=,; echo "${packages[*]}")")
 
-# inroot command...: runs command as root in the root, /build being $work/build.
-inroot() {
-    bwrap --bind "$work/root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse \
-        --perms 1777 --tmpfs /tmp --tmpfs /run --ro-bind /etc/resolv.conf /etc/resolv.conf \
-        --bind "$work/build" /build --chdir /build/tesselo \
-        --unshare-pid --unshare-ipc --unshare-uts --die-with-parent --cap-add ALL \
-        --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        --setenv HOME /root --setenv LANG C.UTF-8 "$@" &
-    bwrap_pid=$!
+# tracked command...: runs command (scripts/debian-root.sh) so that the
+# cleanup above stops it.
+tracked() {
+    "$@" &
+    run_pid=$!
     local code=0
-    wait "$bwrap_pid" || code=$?
-    bwrap_pid=
+    wait "$run_pid" || code=$?
+    run_pid=
     return "$code"
 }
 
-# asbuilder command...: the same as the normal user builder.
-asbuilder() {
-    inroot setpriv --reuid=$builder --regid=$builder --init-groups env HOME=/home/builder "$@"
+# inroot [debian-root.sh option...] -- command...: runs command in a fresh copy
+# of the root, in /build/tesselo, /build being $work/build; as root, or as the
+# normal user tester with --user.
+inroot() {
+    local options=()
+    while [ "$1" != -- ]; do options+=("$1"); shift; done
+    shift
+    tracked scripts/debian-root.sh "${root[@]}" "${options[@]}" --bind "$work/build:/build" "$release" \
+        -- env --chdir=/build/tesselo "$@"
+}
+
+make_root() {
+    tracked scripts/debian-root.sh --prepare "${root[@]}" "$release"
 }
 
 unpack() {
-    mkdir -p "$work/root" "$work/build"
-    tar -C "$work/root" --zstd -xf "$tarball"
+    mkdir "$work/build"
     # The source as released: this commit's files, with the orig tarball made
     # from the same commit.
     mkdir "$work/build/tesselo"
@@ -129,7 +127,7 @@ unpack() {
 }
 
 build() {
-    asbuilder env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc \
+    inroot --user -- env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc \
         >"$work/build/build.log" 2>&1 || { cat "$work/build/build.log"; return 1; }
     grep -E "tests passed|tests failed" "$work/build/build.log"
     mkdir "$work/build/with-tests"
@@ -137,7 +135,7 @@ build() {
 }
 
 nocheck() {
-    asbuilder env DEB_BUILD_OPTIONS="parallel=$jobs nocheck" dpkg-buildpackage -us -uc -b -Pnocheck \
+    inroot --user -- env DEB_BUILD_OPTIONS="parallel=$jobs nocheck" dpkg-buildpackage -us -uc -b -Pnocheck \
         >"$work/build/build-nocheck.log" 2>&1 || { cat "$work/build/build-nocheck.log"; return 1; }
     if grep -q "tests passed" "$work/build/build-nocheck.log"; then
         echo "the tests ran although nocheck was given"; return 1
@@ -150,47 +148,45 @@ nocheck() {
 }
 
 lintian_check() {
-    local older=()
     # Debian 12's lintian knows the policy up to 4.6.2 and warns of any later
     # Standards-Version: that one tag is not checked where lintian is older
     # than the policy the package follows.
     local standards
     standards=$(sed -n 's/^Standards-Version: *//p' debian/control)
-    grep -qF "\"$standards\"" "$work/root/usr/share/lintian/data/debian-policy/releases.json" \
-        || older=(--suppress-tags newer-standards-version)
-    asbuilder lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental "${older[@]}" \
-        "../tesselo_$(dpkg-parsechangelog -S Version)_$arch.changes"
+    inroot --user -- sh -c 'older=
+        grep -qF "\"$1\"" /usr/share/lintian/data/debian-policy/releases.json ||
+            older=--suppress-tags=newer-standards-version
+        exec lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental $older "$2"' \
+        lintian "$standards" "../tesselo_$(dpkg-parsechangelog -S Version)_$arch.changes"
 }
 
 blhc_check() {
-    inroot blhc --all --debian ../build.log
+    inroot -- blhc --all --debian ../build.log
 }
 
 reprotest_check() {
     # reprotest's user_group variation needs a second build user of its own;
     # the kernel variation (setarch) is kept, and the CPU count varies.
-    inroot env DEB_BUILD_OPTIONS="parallel=$jobs nocheck" reprotest --min-cpus="$jobs" \
+    inroot -- env DEB_BUILD_OPTIONS="parallel=$jobs nocheck" reprotest --min-cpus="$jobs" \
         --vary=-user_group --store-dir=/build/reprotest . -- null
 }
 
 autopkgtest_check() {
-    inroot autopkgtest --user builder -B "../tesselo_$(dpkg-parsechangelog -S Version)_$arch.deb" . -- null
+    inroot -- autopkgtest --user tester -B "../tesselo_$(dpkg-parsechangelog -S Version)_$arch.deb" . -- null
 }
 
 piuparts_check() {
-    local base=$cache/piuparts-$release-$arch-$(date -u +%G-%V).tar.gz
-    if [ ! -f "$base" ]; then
-        mmdebstrap --mode=unshare --variant=minbase --architectures="$arch" "$release" "$work/base.tar.gz" "$mirror"
-        rm -f "$cache/piuparts-$release-$arch-"*.tar.gz
-        mv "$work/base.tar.gz" "$base"
-    fi
-    # piuparts mounts /proc and others in its root: in a mount namespace of
-    # its own, they end with it. Debian 12's piuparts does not know the folder
-    # Debian 13's debconf leaves for its temporary files.
-    unshare --mount --propagation private --fork --pid --mount-proc \
-        piuparts --basetgz="$base" --distribution="$release" --mirror="$mirror main" \
-            --ignore=/var/cache/debconf/tmp.ci/ \
-            --tmpdir="$work" "$work/build/tesselo_$(dpkg-parsechangelog -S Version)_$arch.deb"
+    # piuparts makes its own roots from a minimal one (minbase), which it
+    # takes as a gzipped tarball; it runs in a root of its own release.
+    tracked scripts/debian-root.sh --prepare --arch "$arch" --only "$release" >"$work/base"
+    zstd -q -dc "$(tail -n 1 "$work/base")" | gzip -1 >"$work/build/base.tar.gz"
+    local root=(--arch "$arch" --only --with piuparts)
+    # The folder Debian 13's debconf leaves for its temporary files is no
+    # package's leftover.
+    inroot -- \
+        piuparts --basetgz=/build/base.tar.gz --distribution="$release" --mirror="$mirror main" \
+            --ignore=/var/cache/debconf/tmp.ci/ --tmpdir=/var/tmp \
+            "/build/tesselo_$(dpkg-parsechangelog -S Version)_$arch.deb"
 }
 
 step root make_root
