@@ -17,16 +17,20 @@ itself):
   check_package.py starts DEB ID STARTUP_X11
                                       the packaged program, unpacked, passes the test
                                       startup_x11 (run inside scripts/session.py)
-  check_package.py speaks BUILD ID LANGUAGES
-                                      installed from BUILD, the desktop entry (read by
-                                      GLib) and the metainfo (read by appstreamcli) give
-                                      each language's name and summary to a desktop in
-                                      that language (LANGUAGES: "de fr pt_BR ...")
+  check_package.py desktop_speaks BUILD ID LANGUAGES
+                                      installed from BUILD, the desktop entry, read by
+                                      GLib, gives each language's name, generic name and
+                                      summary to a desktop in that language
+                                      (LANGUAGES: "de fr pt_BR ...")
+  check_package.py metainfo_speaks BUILD ID LANGUAGES
+                                      the same of the metainfo, read by appstreamcli
+                                      (its name and summary)
 
 DEB is the folder of the package build, ID the desktop id. A check whose
 tools are not installed, or that cannot run here, prints "SKIP: " and the
 reason, and exits 77.
 """
+import contextlib
 import functools
 import inspect
 import os
@@ -356,70 +360,89 @@ def mount_namespace():
         if result.returncode == 0:
             return command
         errors.append(result.stderr.strip())
+    with open("/proc/self/mountinfo", encoding="utf-8") as mounts:
+        if "/" not in (line.split()[4] for line in mounts):
+            errors.insert(0, "/ is not a mount point, as in a chroot")
     raise Skip(f"no mount namespace here ({'; '.join(errors)})")
 
 
-@check("cmake", "localedef", "appstreamcli", "unshare")
-def speaks(build: Path, desktop_id: str, languages: str):
-    # appstreamcli reads only the system's metainfo folder: the one just
-    # installed is bound there, in a mount namespace of its own.
-    unshare = mount_namespace()
-    english = {"name": "Tesselo", "generic": "Letter Tile Game",
-               "summary": "Build a block of interlocking words from random letter tiles"}
+ENGLISH = {"name": "Tesselo", "generic": "Letter Tile Game",
+           "summary": "Build a block of interlocking words from random letter tiles"}
+
+
+@contextlib.contextmanager
+def installed_in_languages(build, languages):
+    """Installs build into a temporary folder, with the locale of each language
+    made there (a machine need not have them). Yields the folder, the installed
+    root and, for each language, its locale, the environment of a desktop in it
+    and the name, generic name and summary its catalogue gives."""
     with tempfile.TemporaryDirectory() as work:
-        root = Path(work) / "root"
-        env = dict(os.environ, DESTDIR=str(root))
-        result = run(["cmake", "--install", str(build), "--prefix", "/usr"], env=env)
+        work = Path(work)
+        root = work / "root"
+        result = run(["cmake", "--install", str(build), "--prefix", "/usr"], env=dict(os.environ, DESTDIR=str(root)))
         if result.returncode != 0:
             raise Failure(f"cmake --install failed:\n{result.stdout}{result.stderr}")
-        # The locales, made in the folder: a machine need not have them.
-        locales = Path(work) / "locales"
+        locales = work / "locales"
         locales.mkdir()
+        cases = []
         for language in languages.split():
             catalogue = CATALOGUES / f"tesselo_{language}.ts"
             texts = catalogue_texts(catalogue, STORE_CONTEXT)
-            wanted = {key: texts.get(text) for key, text in english.items()}
-            if None in wanted.values() or wanted["summary"] == english["summary"]:
+            wanted = {key: texts.get(text) for key, text in ENGLISH.items()}
+            if None in wanted.values() or wanted["summary"] == ENGLISH["summary"]:
                 raise Failure(f"{catalogue} lacks the name or summary: {wanted}")
-            speaks_language(root, locales, Path(work) / f"cache-{language}", locale_of(language), desktop_id, wanted,
-                            unshare)
+            locale = locale_of(language)
+            result = run(["localedef", "-i", locale, "-f", "UTF-8", str(locales / f"{locale}.UTF-8")])
+            if result.returncode != 0:
+                raise Failure(f"localedef cannot make {locale}.UTF-8 (package locales):\n{result.stderr}")
+            env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANGUAGE"))}
+            env.update(LANG=f"{locale}.UTF-8", LOCPATH=str(locales))
+            # GLib takes an entry only when its program is on the PATH.
+            env["PATH"] = os.pathsep.join([str(root / "usr/bin"), str(root / "usr/games"), env.get("PATH", "")])
+            cases.append((locale, env, wanted))
+        yield work, root, cases
 
 
-def speaks_language(root, locales, cache, locale, desktop_id, wanted, unshare):
-    result = run(["localedef", "-i", locale, "-f", "UTF-8", str(locales / f"{locale}.UTF-8")])
-    if result.returncode != 0:
-        raise Failure(f"localedef cannot make {locale}.UTF-8 (package locales):\n{result.stderr}")
-    env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANGUAGE"))}
-    env.update(LANG=f"{locale}.UTF-8", LOCPATH=str(locales))
-    # GLib takes an entry only when its program is on the PATH.
-    env["PATH"] = os.pathsep.join([str(root / "usr/bin"), str(root / "usr/games"), env.get("PATH", "")])
+@check("cmake", "localedef")
+def desktop_speaks(build: Path, desktop_id: str, languages: str):
+    with installed_in_languages(build, languages) as (_, root, cases):
+        desktop = root / f"usr/share/applications/{desktop_id}.desktop"
+        for locale, env, wanted in cases:
+            result = run([SYSTEM_PYTHON, "-c", READ_DESKTOP_ENTRY, str(desktop)], env=env)
+            if result.returncode != 0:
+                raise Failure(f"GLib cannot read {desktop.name}:\n{result.stderr}")
+            name, generic, comment, _ = result.stdout.split("\n", 3)
+            if (name, generic, comment) != (wanted["name"], wanted["generic"], wanted["summary"]):
+                raise Failure(f"under {locale} GLib reads the desktop entry as {result.stdout!r}, not {wanted}")
 
-    desktop = root / f"usr/share/applications/{desktop_id}.desktop"
-    result = run([SYSTEM_PYTHON, "-c", READ_DESKTOP_ENTRY, str(desktop)], env=env)
-    if result.returncode != 0:
-        raise Failure(f"GLib cannot read {desktop.name}:\n{result.stderr}")
-    name, generic, comment, _ = result.stdout.split("\n", 3)
-    if (name, generic, comment) != (wanted["name"], wanted["generic"], wanted["summary"]):
-        raise Failure(f"under {locale} GLib reads the desktop entry as {result.stdout!r}, not {wanted}")
 
+@check("cmake", "localedef", "appstreamcli", "unshare")
+def metainfo_speaks(build: Path, desktop_id: str, languages: str):
+    # appstreamcli reads only the system's metainfo folder: the one just
+    # installed is bound there, in a mount namespace of its own.
+    unshare = mount_namespace()
     script = ('mount --bind "$1" /usr/share/metainfo && '
               'exec appstreamcli get --details --no-cache --cachepath "$2" "$3"')
-    cache.mkdir()
-    result = run(unshare + ["sh", "-c", script, "sh", str(root / "usr/share/metainfo"), str(cache), desktop_id],
-                 env=env)
-    if result.returncode != 0:
-        raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
-    # Its labels are in the language too ("Zusammenfassung: ..."); the values are compared.
-    # A value too long for the label's line goes, wrapped, on indented lines under it.
-    values = []
-    for line in result.stdout.splitlines():
-        if line.startswith("  ") and values:
-            values[-1] = f"{values[-1]} {line.strip()}".strip()
-        else:
-            values.append(line.partition(": ")[2].strip())
-    for key in ("name", "summary"):
-        if wanted[key] not in values:
-            raise Failure(f"under {locale} appstreamcli does not give the {key} {wanted[key]!r}:\n{result.stdout}")
+    with installed_in_languages(build, languages) as (work, root, cases):
+        for locale, env, wanted in cases:
+            cache = work / f"cache-{locale}"
+            cache.mkdir()
+            result = run(unshare + ["sh", "-c", script, "sh", str(root / "usr/share/metainfo"), str(cache), desktop_id],
+                         env=env)
+            if result.returncode != 0:
+                raise Failure(f"appstreamcli get {desktop_id} failed:\n{result.stdout}{result.stderr}")
+            # Its labels are in the language too ("Zusammenfassung: ..."); the values are compared.
+            # A value too long for the label's line goes, wrapped, on indented lines under it.
+            values = []
+            for line in result.stdout.splitlines():
+                if line.startswith("  ") and values:
+                    values[-1] = f"{values[-1]} {line.strip()}".strip()
+                else:
+                    values.append(line.partition(": ")[2].strip())
+            for key in ("name", "summary"):
+                if wanted[key] not in values:
+                    raise Failure(f"under {locale} appstreamcli does not give the {key} {wanted[key]!r}:\n"
+                                  f"{result.stdout}")
 
 
 def main():
