@@ -28,10 +28,9 @@ namespace {
 // the window's icon on purpose: on X11 every size is converted and sent to
 // the window manager before the window is mapped, and the 128 and 256 pixel
 // ones made the window appear a tenth later.
-// Even these five cost a window's worth of decoding and converting (and Qt's
-// first image read loads every image format plugin installed), so main.cpp
+// Even these five cost a window's worth of decoding and converting, so main.cpp
 // hands the icon over once the first window has been drawn: window managers
-// take a window's changed icon at once.
+// take a window's changed icon at once, and on Wayland no window has one.
 QIcon ProgramIcon()
 {
     QIcon icon;
