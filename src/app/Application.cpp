@@ -30,7 +30,8 @@ namespace {
 // ones made the window appear a tenth later.
 // Even these five cost a window's worth of decoding and converting, so main.cpp
 // hands the icon over once the first window has been drawn: window managers
-// take a window's changed icon at once, and on Wayland no window has one.
+// take a window's changed icon at once, and Wayland compositors draw the
+// desktop entry's icon, found through the desktop file name.
 QIcon ProgramIcon()
 {
     QIcon icon;
