@@ -8,8 +8,13 @@
 #include "TileGridAccessible.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -23,9 +28,10 @@ namespace {
 // the window's icon on purpose: on X11 every size is converted and sent to
 // the window manager before the window is mapped, and the 128 and 256 pixel
 // ones made the window appear a tenth later.
-// Even these five cost a window's worth of decoding and converting, so the icon
-// is handed over once the event loop runs, after the first window has asked to
-// be mapped: window managers take a window's changed icon at once.
+// Even these five cost a window's worth of decoding and converting, so main.cpp
+// hands the icon over once the first window has been drawn: window managers
+// take a window's changed icon at once, and Wayland compositors draw the
+// desktop entry's icon, found through the desktop file name.
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -34,14 +40,51 @@ QIcon ProgramIcon()
     return icon;
 }
 
+// Watches a window's first exposure. Qt draws the window and hands the frame to
+// the display while it handles that event, so what it posts then runs after.
+class TFirstFrameWatch : public QObject {
+public:
+    TFirstFrameWatch(QWindow& window, std::function<void()> work)
+        : QObject(&window), work_(std::move(work))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                work_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
 } // namespace
 
 void SetUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Tesselo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tesselo.Tesselo"));
-    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ProgramIcon()); });
     InstallHints(app);
     InstallFontSubstitutes();
     InstallTileGridAccessibility();
+}
+
+void InstallProgramIcon()
+{
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+void AfterFirstFrame(QWidget& window, std::function<void()> work)
+{
+    window.winId();  // makes the window's platform window if show() has not yet
+    new TFirstFrameWatch(*window.windowHandle(), std::move(work));
 }

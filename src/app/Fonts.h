@@ -23,8 +23,9 @@ void InstallFontSubstitutes();
 // its size, the character height in pixels on a 96 dpi screen, in the dynamic
 // property "fontPixelSize": a form's font property holds sizes in points only.
 // Gives window and each control that declares a size its font at that size,
-// the window first, so that the controls without a size of their own take it.
+// and each that names a font of the table above the faces it stands for here,
+// the window first, so that the controls without a font of their own take it.
 // This, with each control's palette for its colours, is why no form needs a
 // style sheet: a style-sheeted control goes through Qt's style-sheet style,
 // which costs start-up time and overrides a later setFont.
-void ApplyFontPixelSizes(QWidget& window);
+void ApplyDeclaredFonts(QWidget& window);

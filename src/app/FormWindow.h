@@ -27,7 +27,7 @@ protected:
         : Base(parent, flags), form_(new UiForm, [](UiForm* form) { delete form; })
     {
         ui_.setupUi(this);
-        ApplyFontPixelSizes(*this);
+        ApplyDeclaredFonts(*this);
     }
 
 private:

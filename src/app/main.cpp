@@ -7,7 +7,6 @@
 #include "Translations.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,10 +23,14 @@ int main(int argc, char* argv[])
         TLogoAppForm logoAppForm;
         InstallQtTranslations(app);  // after the window's shortcuts were read (Translations.h)
         logoAppForm.show();
-        // Nothing shows the Preferences window: it is made once the main window
-        // has asked to be mapped, and lives until the program ends.
+        // Nothing shows the Preferences window: it is made, as the windows get
+        // their icon, once the main window has been drawn, and lives until the
+        // program ends.
         std::unique_ptr<TPreferences> preferences;
-        QTimer::singleShot(0, &app, [&preferences] { preferences = std::make_unique<TPreferences>(); });
+        AfterFirstFrame(logoAppForm, [&preferences] {
+            InstallProgramIcon();
+            preferences = std::make_unique<TPreferences>();
+        });
         app.exec();
     }
     // Qt's Wayland plugin, disconnecting at exit, can wait forever for its

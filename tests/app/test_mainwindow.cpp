@@ -15,6 +15,8 @@
 #include "ui_about.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -505,7 +507,14 @@ void TestMainWindow::controlsUseDeclaredFonts()
     const auto* widget = window.findChild<QWidget*>(control);
     QVERIFY(widget);
     const QFont font = widget->font();
-    QCOMPARE(font.family(), family);
+    // Where the machine lacks the named font the control names the face it
+    // stands for instead (Fonts.h): the face drawn is the name's either way.
+    QFont named(family);
+    named.setPixelSize(pixels);
+    named.setBold(bold);
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(named).family());
+    QVERIFY2(font.family() == family || !QFontDatabase::families().contains(family, Qt::CaseInsensitive),
+             qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
 }

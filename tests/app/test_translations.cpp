@@ -992,6 +992,25 @@ void TestTranslations::hanCharactersDrawInTheRecommendedFace()
         const QString wanted = QLatin1String(declared) == QLatin1String("Courier New") ? QStringLiteral("Noto Sans Mono CJK SC") : face;
         QVERIFY2(faces == QStringList{wanted}, qPrintable(QLatin1String(declared) + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
     }
+    // The same in the window's own controls, which name their faces directly.
+    SpeakLanguage(QLocale(QStringLiteral("zh_CN")));
+    TLogoAppForm window;
+    for (const char* name : {"Label2", "BitBtn1", "ScoreBox", "Label3", "MovingTile"}) {
+        const auto* control = window.findChild<QWidget*>(QLatin1String(name));
+        QVERIFY(control);
+        QTextLayout layout(QStringLiteral("文件另存为"), control->font());
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1e6);
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (!run.glyphIndexes().isEmpty())
+                faces << run.rawFont().familyName();
+        }
+        faces.removeDuplicates();
+        const QString wanted = QLatin1String(name) == QLatin1String("Label3") ? QStringLiteral("Noto Sans Mono CJK SC") : face;
+        QVERIFY2(faces == QStringList{wanted}, qPrintable(QLatin1String(name) + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
+    }
 }
 
 TESSELO_WINDOW_TEST_MAIN(TestTranslations)
