@@ -487,8 +487,10 @@ class WaylandCompositor:
         if keyboard.poll() is not None:
             raise Unavailable("wtype ended instead of holding a keyboard on sway's seat")
         with open(self.folder / "wayvnc.log", "w") as messages:
+            # Its control socket (wayvnc 0.9) goes into the runtime folder too.
             pointer = subprocess.Popen(["wayvnc", "--max-fps=1", "--unix-socket", str(self.runtime / "vnc")],
-                                       env={**os.environ, **self.client_environment()}, stdin=subprocess.DEVNULL,
+                                       env={**os.environ, **self.client_environment(),
+                                            "XDG_RUNTIME_DIR": str(self.runtime)}, stdin=subprocess.DEVNULL,
                                        stdout=messages, stderr=messages)
         started.append(pointer)
         vnc = self.runtime / "vnc"
@@ -838,6 +840,10 @@ class WaylandWindows:
 
     def close(self, window):
         self._run("swaymsg", f"[con_id={window['id']}]", "kill")
+
+    def focus(self, window):
+        """Gives the window the keyboard focus, as the player's click does."""
+        self._run("swaymsg", f"[con_id={window['id']}]", "focus")
 
     def move(self, window, x, y):
         """Moves the window's corner to x, y on the output, as the player can."""
