@@ -49,6 +49,7 @@ import select
 import shutil
 import signal
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -500,7 +501,9 @@ class WaylandCompositor:
             raise Unavailable(f"wayvnc opened no socket within {DEADLINE:.0f} s: "
                               + _tail(self.folder / "wayvnc.log")) from None
         if pointer.poll() is None:
-            self.viewer = self._hold_pointer(vnc)
+            # wayvnc 0.5 (Debian 12) makes its virtual pointer as it starts,
+            # 0.9 (Debian 13) one for each client while it is connected.
+            self.viewer = vnc_connect(vnc)
         try:
             wait_for("a pointer on sway's seat", lambda: pointer.poll() is not None or self.seat_has(self.POINTER))
         except TimeoutError:
@@ -519,48 +522,9 @@ class WaylandCompositor:
                 raise Unavailable(f"sway named no Xwayland display within {DEADLINE:.0f} s: {_tail(log)}") from None
         return started
 
-    def _hold_pointer(self, vnc):
-        """Connects to wayvnc as a VNC client (RFB 3.8: the version, the
-        security type None, a shared ClientInit) that asks for no picture,
-        and keeps the connection: wayvnc 0.5 (Debian 12) makes its virtual
-        pointer as it starts, 0.9 (Debian 13) one for each client while it is
-        connected."""
-        viewer = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        viewer.settimeout(DEADLINE)
-
-        def read(count):
-            data = b""
-            while len(data) < count:
-                chunk = viewer.recv(count - len(data))
-                if not chunk:
-                    raise Unavailable("wayvnc closed the VNC connection: " + _tail(self.folder / "wayvnc.log"))
-                data += chunk
-            return data
-
-        try:
-            viewer.connect(str(vnc))
-            if not read(12).startswith(b"RFB 003."):
-                raise Unavailable("wayvnc does not speak RFB 3")
-            viewer.sendall(b"RFB 003.008\n")
-            NONE = 1
-            if NONE not in read(read(1)[0]):
-                raise Unavailable("wayvnc asks its VNC clients for a password")
-            viewer.sendall(bytes([NONE]))
-            if read(4) != bytes(4):
-                raise Unavailable("wayvnc refused the VNC connection")
-            viewer.sendall(b"\x01")  # shared
-            read(20)  # the screen's size and pixel format
-            read(int.from_bytes(read(4), "big"))  # its name
-        except OSError as error:
-            viewer.close()
-            raise Unavailable(f"no VNC connection to wayvnc: {error}") from None
-        except Unavailable:
-            viewer.close()
-            raise
-        return viewer
-
     def client_environment(self):
-        return {"WAYLAND_DISPLAY": str(self.socket), "SWAYSOCK": str(self.ipc), "QT_QPA_PLATFORM": "wayland"}
+        return {"WAYLAND_DISPLAY": str(self.socket), "SWAYSOCK": str(self.ipc), "QT_QPA_PLATFORM": "wayland",
+                "TESSELO_VNC": str(self.runtime / "vnc")}
 
     def message(self, *arguments):
         """swaymsg's answer, parsed."""
@@ -584,6 +548,45 @@ class WaylandCompositor:
         if self.runtime and self.runtime.parent != self.folder:
             shutil.rmtree(self.runtime, ignore_errors=True)
         self.runtime = None
+
+
+def vnc_connect(path):
+    """A connection to wayvnc's socket at path as a VNC client (RFB 3.8: the
+    version, the security type None, a shared ClientInit) that asks for no
+    picture; raises Unavailable, saying why, where there is none."""
+    viewer = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    viewer.settimeout(DEADLINE)
+
+    def read(count):
+        data = b""
+        while len(data) < count:
+            chunk = viewer.recv(count - len(data))
+            if not chunk:
+                raise Unavailable("wayvnc closed the VNC connection")
+            data += chunk
+        return data
+
+    try:
+        viewer.connect(str(path))
+        if not read(12).startswith(b"RFB 003."):
+            raise Unavailable("wayvnc does not speak RFB 3")
+        viewer.sendall(b"RFB 003.008\n")
+        NONE = 1
+        if NONE not in read(read(1)[0]):
+            raise Unavailable("wayvnc asks its VNC clients for a password")
+        viewer.sendall(bytes([NONE]))
+        if read(4) != bytes(4):
+            raise Unavailable("wayvnc refused the VNC connection")
+        viewer.sendall(b"\x01")  # shared
+        read(20)  # the screen's size and pixel format
+        read(int.from_bytes(read(4), "big"))  # its name
+    except OSError as error:
+        viewer.close()
+        raise Unavailable(f"no VNC connection to wayvnc: {error}") from None
+    except Unavailable:
+        viewer.close()
+        raise
+    return viewer
 
 
 def _window(node):
@@ -749,7 +752,8 @@ class WaylandWindows:
     window's close request), clicked with the seat's pointer (sway's seat
     commands), typed into through the compositor's virtual keyboard (wtype,
     each call after a pause: a new keyboard's first keys are lost before the
-    client has its keymap) and photographed with grim."""
+    client has its keymap; or keys pressed through wayvnc's, press()) and
+    photographed with grim."""
 
     KEYMAP_PAUSE_MS = 600
 
@@ -758,6 +762,7 @@ class WaylandWindows:
         for name, package in (("swaymsg", "sway"), ("wtype", "wtype"), ("grim", "grim")):
             _tool(name, package)
         self._events = queue.Queue()
+        self._keyboard = None
         # Line-buffered (stdbuf): into a pipe swaymsg would hold its events.
         self._watch = subprocess.Popen(["stdbuf", "-oL", "swaymsg", "--raw", "--monitor", "-t", "subscribe",
                                         '["window"]'], env=environment, stdout=subprocess.PIPE,
@@ -769,6 +774,8 @@ class WaylandWindows:
 
     def __exit__(self, *exc):
         end(self._watch)
+        if self._keyboard:
+            self._keyboard.close()
 
     def _read_events(self):
         for line in self._watch.stdout:
@@ -857,6 +864,37 @@ class WaylandWindows:
         self._run("swaymsg", "seat", "seat0", "cursor", "set", str(left + x), str(top + y))
         self._run("swaymsg", "seat", "seat0", "cursor", "press", button)
         self._run("swaymsg", "seat", "seat0", "cursor", "release", button)
+
+    # The X keysyms of the keys press() knows by xdotool's names, besides
+    # the printable ASCII characters (their own codes).
+    KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "Return": 0xFF0D, "Tab": 0xFF09, "Escape": 0xFF1B,
+               "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
+               **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
+
+    def press(self, *names):
+        """Presses keys in turn (xdotool's names: ctrl+n, Return) through
+        wayvnc's keyboard: RFB key events on a VNC connection of its own,
+        whose keyboard keeps one whole keymap. wtype gives each call a
+        keyboard with a keymap of its own holding only the keys it types,
+        which Xwayland takes up too: there Orca 48 ends with a segmentation
+        fault as it next binds its keys (Atspi.Device.map_keysym_modifier)."""
+        if self._keyboard is None:
+            self._keyboard = vnc_connect(self.environment["TESSELO_VNC"])
+            time.sleep(self.KEYMAP_PAUSE_MS / 1000)  # wayvnc 0.9's keyboard is new
+        def keysym(name):
+            if name in self.KEYSYMS:
+                return self.KEYSYMS[name]
+            if len(name) == 1 and " " < name <= "~":
+                return ord(name)
+            raise ValueError(f"no keysym known for the key {name!r}")
+
+        KEY_EVENT = 4
+        for name in names:
+            keysyms = [keysym(part) for part in name.split("+")]
+            events = [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]
+            for down, each in events:
+                self._keyboard.sendall(struct.pack(">BBxxI", KEY_EVENT, down, each))
+                time.sleep(0.012)  # xdotool's pause between key events
 
     def keys(self, *arguments):
         """Types through the compositor's keyboard; arguments are wtype's

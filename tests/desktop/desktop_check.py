@@ -49,7 +49,7 @@ class Desktop:
     """The session's display, driven as a player's desktop lets these checks:
     the main window found, given the keyboard focus and typed into, by
     xdotool on X11 and through the compositor on Wayland (its window list,
-    its focus command and its virtual keyboard: session.WaylandWindows).
+    its focus command and wayvnc's keyboard: session.WaylandWindows).
     Keys are named as xdotool names them (ctrl+n, Return, space)."""
 
     def __init__(self):
@@ -93,15 +93,10 @@ class Desktop:
         if not self.wayland:
             xdotool("key", *names)
             return
-        arguments = []
-        for name in names:
-            *modifiers, key = name.split("+")
-            arguments += [part for modifier in modifiers for part in ("-M", modifier)] + ["-k", key]
-            arguments += [part for modifier in reversed(modifiers) for part in ("-m", modifier)]
         try:
-            self.windows.keys("-d", "12", *arguments)  # xdotool's pause between keys
-        except RuntimeError as error:
-            raise Failure(str(error)) from None
+            self.windows.press(*names)
+        except OSError as error:
+            raise Failure(f"the keys {' '.join(names)} did not reach wayvnc: {error}") from None
 
 
 def main_window_name():
