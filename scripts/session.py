@@ -11,7 +11,8 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
   --display x11     a private X server: Xvfb on a display number it picks
                     itself (-displayfd), no TCP; the default
   --display wayland a private headless Wayland compositor (sway) with a seat
-                    holding a virtual keyboard (see WaylandCompositor)
+                    holding a virtual keyboard and pointer (see
+                    WaylandCompositor)
   --display none    no display server
   --bus             a private D-Bus session bus (dbus-run-session)
   --accessibility   --bus and, on it, the AT-SPI bus (at-spi-bus-launcher,
@@ -20,9 +21,9 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     module appends every text it is given to a file, and Orca
                     speaking through it (key echo off)
 
-COMMAND sees DISPLAY (or WAYLAND_DISPLAY and SWAYSOCK) and QT_QPA_PLATFORM
-for the display, the bus's
-DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
+COMMAND sees DISPLAY (or WAYLAND_DISPLAY, SWAYSOCK and TESSELO_VNC, the
+socket of wayvnc on the compositor) and QT_QPA_PLATFORM for the display, the
+bus's DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
 session bus of the machine), HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME,
 XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
 started, as "x11 bus accessibility screen-reader") and, with
