@@ -11,7 +11,8 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
   --display x11     a private X server: Xvfb on a display number it picks
                     itself (-displayfd), no TCP; the default
   --display wayland a private headless Wayland compositor (sway) with a seat
-                    holding a virtual keyboard (see WaylandCompositor)
+                    holding a virtual keyboard and pointer (see
+                    WaylandCompositor)
   --display none    no display server
   --bus             a private D-Bus session bus (dbus-run-session)
   --accessibility   --bus and, on it, the AT-SPI bus (at-spi-bus-launcher,
@@ -20,9 +21,9 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     module appends every text it is given to a file, and Orca
                     speaking through it (key echo off)
 
-COMMAND sees DISPLAY (or WAYLAND_DISPLAY and SWAYSOCK) and QT_QPA_PLATFORM
-for the display, the bus's
-DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
+COMMAND sees DISPLAY (or WAYLAND_DISPLAY, SWAYSOCK and TESSELO_VNC, the
+socket of wayvnc on the compositor) and QT_QPA_PLATFORM for the display, the
+bus's DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
 session bus of the machine), HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME,
 XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
 started, as "x11 bus accessibility screen-reader") and, with
@@ -42,11 +43,14 @@ import argparse
 import ctypes
 import json
 import os
+import pwd
 import queue
 import re
 import select
 import shutil
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -226,7 +230,7 @@ class Session:
 
     def _start(self, command, log, **options):
         with open(self.folder / log, "w") as messages:
-            process = subprocess.Popen(command, env=self.environment, stderr=messages,
+            process = subprocess.Popen(command, env=options.pop("env", self.environment), stderr=messages,
                                        stdout=options.pop("stdout", messages), **options)
         self._started.append(process)
         return process
@@ -254,7 +258,7 @@ class Session:
         self.environment.update(DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb")
 
     def _start_wayland(self):
-        self.compositor = WaylandCompositor(self.folder, self.screen)
+        self.compositor = WaylandCompositor(self.folder, self.screen, xwayland=self.screen_reader)
         self._started.extend(self.compositor.start())
         self.environment.update(self.compositor.client_environment())
 
@@ -337,18 +341,18 @@ class Session:
             # libao's null driver, chosen in the private home, is one.
             "AudioOutputMethod \"libao\"\n")
         (Path(self.environment["HOME"]) / ".libao").write_text("default_driver=null\n")
-        socket = self.folder / "speechd.sock"
+        speech_socket = self.folder / "speechd.sock"
         speech = self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method",
-                              "unix_socket", "--socket-path", str(socket), "--config-dir", str(config),
+                              "unix_socket", "--socket-path", str(speech_socket), "--config-dir", str(config),
                               "--log-dir", str(self.folder), "--pid-file", str(self.folder / "speechd.pid")],
                              "speechd.err", stdout=subprocess.DEVNULL)
         try:
-            wait_for("speech-dispatcher's socket", lambda: speech.poll() is not None or socket.exists())
+            wait_for("speech-dispatcher's socket", lambda: speech.poll() is not None or speech_socket.exists())
         except TimeoutError:
             raise Unavailable(f"speech-dispatcher did not open its socket within {DEADLINE:.0f} s") from None
         if speech.poll() is not None:
             raise Unavailable("speech-dispatcher ended: " + self._log("speechd.err"))
-        self.environment["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+        self.environment["SPEECHD_ADDRESS"] = f"unix_socket:{speech_socket}"
 
         prefs = self.folder / "orca-settings"
         prefs.mkdir()
@@ -369,7 +373,13 @@ class Session:
         if os.geteuid() == 0 and shutil.which("unshare") and subprocess.run(
                 [*namespace, "true"], capture_output=True, timeout=DEADLINE).returncode == 0:
             command = [*namespace, *command]
-        orca = self._start(command, "orca.log")
+        environment = self.environment
+        if self.display == "wayland":
+            # Orca 43 and 48 read and set the X keymap at start (xkbcomp
+            # $DISPLAY: their own modifier key) and end without an X display;
+            # a Wayland desktop gives them its compositor's Xwayland.
+            environment = dict(environment, DISPLAY=self.compositor.x_display)
+        orca = self._start(command, "orca.log", env=environment)
         try:
             wait_for("Orca to say it is on", lambda: orca.poll() is not None or spoken.stat().st_size)
         except TimeoutError:
@@ -383,28 +393,40 @@ class Session:
 class WaylandCompositor:
     """A private headless sway: wlroots' headless backend with one output of
     the session's screen size, no input devices of the machine, software
-    rendering, no Xwayland, every window floating at the size it asks for and
+    rendering, Xwayland only where asked for (x_display), every window floating at the size it asks for and
     without a border. sway will not run as root, so as root it runs as the
     user nobody (setpriv), in a runtime folder of its own below /tmp that
     nobody owns; its sockets stay reachable by root, and clients get their
     absolute paths (WAYLAND_DISPLAY, SWAYSOCK). Its seat gets a keyboard from
     a wtype that waits for hours before typing nothing: without a keyboard
-    on the seat no window gets the keyboard focus."""
+    on the seat no window gets the keyboard focus. It gets a pointer from
+    wayvnc, a VNC server that makes a virtual pointer on the seat for its
+    clients (listening on a socket in the runtime folder, so sessions never
+    meet), with the session as its one client: only with a pointer on the
+    seat does a client get one, and sway's own seat commands move it and
+    press its buttons (WaylandWindows.click)."""
 
     USER = 65534  # nobody
     HOLD_KEYBOARD = ["wtype"] + ["-s", "2000000"] * 10 + [""]  # 2000 s ten times
 
-    def __init__(self, folder, screen):
+    def __init__(self, folder, screen, xwayland=False):
         self.folder = Path(folder)
         self.screen = screen
+        self.xwayland = xwayland
         self.runtime = None
         self.socket = self.ipc = None
+        self.x_display = None  # Xwayland's DISPLAY, with xwayland
+        self.viewer = None
 
     def start(self):
         """Starts sway and the keyboard; returns the processes, for the
         session to stop."""
         _tool("sway", "sway")
         _tool("wtype", "wtype")
+        _tool("wayvnc", "wayvnc")
+        if self.xwayland:
+            _tool("Xwayland", "xwayland")
+            _tool("xhost", "x11-xserver-utils")
         as_root = os.geteuid() == 0
         if as_root:
             _tool("setpriv", "util-linux")
@@ -415,8 +437,14 @@ class WaylandCompositor:
             self.runtime.mkdir(mode=0o700)
         width, height = self.screen
         config = self.runtime / "config"
+        # Xwayland's display, which sway gives the programs it starts, is
+        # written where this one reads it, once xhost has let this user in:
+        # Xwayland takes clients of its own user only.
+        me = pwd.getpwuid(os.geteuid()).pw_name
+        xwayland = (f"xwayland enable\nexec xhost +si:localuser:{me} && printenv DISPLAY > "
+                    f"{self.runtime / 'x-display'}\n" if self.xwayland else "xwayland disable\n")
         config.write_text(f"output HEADLESS-1 resolution {width}x{height} position 0 0\n"
-                          "xwayland disable\n"
+                          + xwayland +
                           "default_border none\n"
                           "default_floating_border none\n"
                           "for_window [app_id=\".*\"] floating enable\n"
@@ -455,15 +483,49 @@ class WaylandCompositor:
                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started.append(keyboard)
         try:
-            wait_for("a keyboard on sway's seat", lambda: keyboard.poll() is not None or self.seat_has_keyboard())
+            wait_for("a keyboard on sway's seat", lambda: keyboard.poll() is not None or self.seat_has(self.KEYBOARD))
         except TimeoutError:
             raise Unavailable(f"wtype gave sway's seat no keyboard within {DEADLINE:.0f} s") from None
         if keyboard.poll() is not None:
             raise Unavailable("wtype ended instead of holding a keyboard on sway's seat")
+        with open(self.folder / "wayvnc.log", "w") as messages:
+            # Its control socket (wayvnc 0.9) goes into the runtime folder too.
+            pointer = subprocess.Popen(["wayvnc", "--max-fps=1", "--unix-socket", str(self.runtime / "vnc")],
+                                       env={**os.environ, **self.client_environment(),
+                                            "XDG_RUNTIME_DIR": str(self.runtime)}, stdin=subprocess.DEVNULL,
+                                       stdout=messages, stderr=messages)
+        started.append(pointer)
+        vnc = self.runtime / "vnc"
+        try:
+            wait_for("wayvnc's socket", lambda: pointer.poll() is not None or vnc.exists())
+        except TimeoutError:
+            raise Unavailable(f"wayvnc opened no socket within {DEADLINE:.0f} s: "
+                              + _tail(self.folder / "wayvnc.log")) from None
+        if pointer.poll() is None:
+            # wayvnc 0.5 (Debian 12) makes its virtual pointer as it starts,
+            # 0.9 (Debian 13) one for each client while it is connected.
+            self.viewer = vnc_connect(vnc)
+        try:
+            wait_for("a pointer on sway's seat", lambda: pointer.poll() is not None or self.seat_has(self.POINTER))
+        except TimeoutError:
+            raise Unavailable(f"wayvnc gave sway's seat no pointer within {DEADLINE:.0f} s: "
+                              + _tail(self.folder / "wayvnc.log")) from None
+        if pointer.poll() is not None:
+            raise Unavailable("wayvnc ended instead of holding a pointer on sway's seat: "
+                              + _tail(self.folder / "wayvnc.log"))
+        if self.xwayland:
+            # sway starts Xwayland when its first X client connects.
+            x_display = self.runtime / "x-display"
+            try:
+                self.x_display = wait_for("sway's Xwayland display", lambda: x_display.exists()
+                                          and x_display.read_text().strip())
+            except TimeoutError:
+                raise Unavailable(f"sway named no Xwayland display within {DEADLINE:.0f} s: {_tail(log)}") from None
         return started
 
     def client_environment(self):
-        return {"WAYLAND_DISPLAY": str(self.socket), "SWAYSOCK": str(self.ipc), "QT_QPA_PLATFORM": "wayland"}
+        return {"WAYLAND_DISPLAY": str(self.socket), "SWAYSOCK": str(self.ipc), "QT_QPA_PLATFORM": "wayland",
+                "TESSELO_VNC": str(self.runtime / "vnc")}
 
     def message(self, *arguments):
         """swaymsg's answer, parsed."""
@@ -473,15 +535,59 @@ class WaylandCompositor:
             raise RuntimeError(f"swaymsg {' '.join(arguments)} failed: {result.stdout.strip()} {result.stderr.strip()}")
         return json.loads(result.stdout)
 
-    def seat_has_keyboard(self):
-        WL_SEAT_CAPABILITY_KEYBOARD = 2
-        return any(seat["capabilities"] & WL_SEAT_CAPABILITY_KEYBOARD for seat in self.message("-t", "get_seats"))
+    POINTER, KEYBOARD = 1, 2  # wl_seat's capabilities
+
+    def seat_has(self, capability):
+        return any(seat["capabilities"] & capability for seat in self.message("-t", "get_seats"))
 
     def remove(self):
-        """Removes the runtime folder once sway has ended."""
+        """Closes the VNC connection and removes the runtime folder once sway
+        has ended."""
+        if self.viewer:
+            self.viewer.close()
+            self.viewer = None
         if self.runtime and self.runtime.parent != self.folder:
             shutil.rmtree(self.runtime, ignore_errors=True)
         self.runtime = None
+
+
+def vnc_connect(path):
+    """A connection to wayvnc's socket at path as a VNC client (RFB 3.8: the
+    version, the security type None, a shared ClientInit) that asks for no
+    picture; raises Unavailable, saying why, where there is none."""
+    viewer = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    viewer.settimeout(DEADLINE)
+
+    def read(count):
+        data = b""
+        while len(data) < count:
+            chunk = viewer.recv(count - len(data))
+            if not chunk:
+                raise Unavailable("wayvnc closed the VNC connection")
+            data += chunk
+        return data
+
+    try:
+        viewer.connect(str(path))
+        if not read(12).startswith(b"RFB 003."):
+            raise Unavailable("wayvnc does not speak RFB 3")
+        viewer.sendall(b"RFB 003.008\n")
+        NONE = 1
+        if NONE not in read(read(1)[0]):
+            raise Unavailable("wayvnc asks its VNC clients for a password")
+        viewer.sendall(bytes([NONE]))
+        if read(4) != bytes(4):
+            raise Unavailable("wayvnc refused the VNC connection")
+        viewer.sendall(b"\x01")  # shared
+        read(20)  # the screen's size and pixel format
+        read(int.from_bytes(read(4), "big"))  # its name
+    except OSError as error:
+        viewer.close()
+        raise Unavailable(f"no VNC connection to wayvnc: {error}") from None
+    except Unavailable:
+        viewer.close()
+        raise
+    return viewer
 
 
 def _window(node):
@@ -644,9 +750,11 @@ class WaylandWindows:
     watched as they are mapped (swaymsg's subscription to window events) and
     listed with their titles, process and place (swaymsg -t get_tree),
     closed as a close box closes them (swaymsg kill, which sends the
-    window's close request), typed into through the compositor's virtual
-    keyboard (wtype, each call after a pause: a new keyboard's first keys are
-    lost before the client has its keymap) and photographed with grim."""
+    window's close request), clicked with the seat's pointer (sway's seat
+    commands), typed into through the compositor's virtual keyboard (wtype,
+    each call after a pause: a new keyboard's first keys are lost before the
+    client has its keymap; or keys pressed through wayvnc's, press()) and
+    photographed with grim."""
 
     KEYMAP_PAUSE_MS = 600
 
@@ -655,6 +763,7 @@ class WaylandWindows:
         for name, package in (("swaymsg", "sway"), ("wtype", "wtype"), ("grim", "grim")):
             _tool(name, package)
         self._events = queue.Queue()
+        self._keyboard = None
         # Line-buffered (stdbuf): into a pipe swaymsg would hold its events.
         self._watch = subprocess.Popen(["stdbuf", "-oL", "swaymsg", "--raw", "--monitor", "-t", "subscribe",
                                         '["window"]'], env=environment, stdout=subprocess.PIPE,
@@ -666,6 +775,8 @@ class WaylandWindows:
 
     def __exit__(self, *exc):
         end(self._watch)
+        if self._keyboard:
+            self._keyboard.close()
 
     def _read_events(self):
         for line in self._watch.stdout:
@@ -738,9 +849,53 @@ class WaylandWindows:
     def close(self, window):
         self._run("swaymsg", f"[con_id={window['id']}]", "kill")
 
+    def focus(self, window):
+        """Gives the window the keyboard focus, as the player's click does."""
+        self._run("swaymsg", f"[con_id={window['id']}]", "focus")
+
     def move(self, window, x, y):
         """Moves the window's corner to x, y on the output, as the player can."""
         self._run("swaymsg", f"[con_id={window['id']}]", "move", "position", str(x), str(y))
+
+    def click(self, window, x, y, button="button1"):
+        """Clicks at x, y in the window (its logical pixels from its top left
+        corner) with the seat's pointer, moved and pressed by sway's seat
+        commands."""
+        left, top = window["rect"][:2]
+        self._run("swaymsg", "seat", "seat0", "cursor", "set", str(left + x), str(top + y))
+        self._run("swaymsg", "seat", "seat0", "cursor", "press", button)
+        self._run("swaymsg", "seat", "seat0", "cursor", "release", button)
+
+    # The X keysyms of the keys press() knows by xdotool's names, besides
+    # the printable ASCII characters (their own codes).
+    KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "Return": 0xFF0D, "Tab": 0xFF09, "Escape": 0xFF1B,
+               "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
+               **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
+
+    def press(self, *names):
+        """Presses keys in turn (xdotool's names: ctrl+n, Return) through
+        wayvnc's keyboard: RFB key events on a VNC connection of its own,
+        whose keyboard keeps one whole keymap. wtype gives each call a
+        keyboard with a keymap of its own holding only the keys it types,
+        which Xwayland takes up too: there Orca 48 ends with a segmentation
+        fault as it next binds its keys (Atspi.Device.map_keysym_modifier)."""
+        if self._keyboard is None:
+            self._keyboard = vnc_connect(self.environment["TESSELO_VNC"])
+            time.sleep(self.KEYMAP_PAUSE_MS / 1000)  # wayvnc 0.9's keyboard is new
+        def keysym(name):
+            if name in self.KEYSYMS:
+                return self.KEYSYMS[name]
+            if len(name) == 1 and " " < name <= "~":
+                return ord(name)
+            raise ValueError(f"no keysym known for the key {name!r}")
+
+        KEY_EVENT = 4
+        for name in names:
+            keysyms = [keysym(part) for part in name.split("+")]
+            events = [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]
+            for down, each in events:
+                self._keyboard.sendall(struct.pack(">BBxxI", KEY_EVENT, down, each))
+                time.sleep(0.012)  # xdotool's pause between key events
 
     def keys(self, *arguments):
         """Types through the compositor's keyboard; arguments are wtype's

@@ -7,9 +7,10 @@ screen reader does.
 Inside a session of scripts/session.py with the accessibility bus, starts
 the program with accessibility on. From outside it reads the board's table
 size, starts a new game by keys (Ctrl+N, then Enter for Yes) and reads the
-rack's letters.
+rack's letters. The same on X11 and on Wayland: the bus is D-Bus's, whatever
+the display.
 
-Usage: session.py --accessibility -- accessibility_bus.py PROGRAM VERSION
+Usage: session.py [--display wayland] --accessibility -- accessibility_bus.py PROGRAM VERSION
 Exit code 0 when every check passes, 1 on a failure, 77 when its tools are
 not available (the reason is printed).
 """
@@ -18,7 +19,7 @@ import os
 import re
 import sys
 
-from desktop_check import Failure, Skip, main_window_name, run_check, session, start_program, wait_for, xdotool
+from desktop_check import Desktop, Failure, Skip, run_check, session, start_program, wait_for
 
 
 def play(program, folder):
@@ -28,14 +29,15 @@ def play(program, folder):
         raise Skip("python3-pyatspi is not installed: " + str(error))
 
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    game, log = start_program(program, folder)
-    try:
-        return check(pyatspi, game, log)
-    finally:
-        session.end(game)
+    with Desktop() as desktop:
+        game, log = start_program(program, folder)
+        try:
+            return check(pyatspi, desktop, game, log)
+        finally:
+            session.end(game)
 
 
-def check(pyatspi, game, log):
+def check(pyatspi, desktop, game, log):
     def find_app():
         if game.poll() is not None:
             raise Failure("the program ended early:\n" + log.read_text())
@@ -73,16 +75,17 @@ def check(pyatspi, game, log):
     if any(name != "empty" for row in before for name in row):
         failures.append("an untouched rack cell is not named \"empty\"")
 
-    # A new game by keys: Ctrl+N asks "Are you sure?", Enter answers Yes. With
-    # no window manager, the window is given the keyboard focus directly.
-    xdotool("search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
+    # A new game by keys: Ctrl+N asks "Are you sure?", Enter answers Yes. The
+    # window is given the keyboard focus directly (on X11 there is no window
+    # manager to give it).
+    desktop.focus_main_window()
     wait_for("the main window to be active", lambda: pyatspi.findDescendant(
         app, lambda a: a is not None and a.getRole() == pyatspi.ROLE_FRAME
         and a.getState().contains(pyatspi.STATE_ACTIVE)))
-    xdotool("key", "ctrl+n")
+    desktop.keys("ctrl+n")
     wait_for("the question \"Are you sure?\"", lambda: pyatspi.findDescendant(
         app, lambda a: a is not None and a.name == "Are you sure?"))
-    xdotool("key", "Return")
+    desktop.keys("Return")
 
     def dealt():
         names = rack_names()
@@ -104,4 +107,4 @@ def check(pyatspi, game, log):
 
 
 if __name__ == "__main__":
-    sys.exit(run_check("accessibility_bus.py", "accessibility", ("xdotool",), play))
+    sys.exit(run_check("accessibility_bus.py", "accessibility", (), play))

@@ -45,8 +45,62 @@ def xdotool(*arguments):
     return result.stdout
 
 
+class Desktop:
+    """The session's display, driven as a player's desktop lets these checks:
+    the main window found, given the keyboard focus and typed into, by
+    xdotool on X11 and through the compositor on Wayland (its window list,
+    its focus command and wayvnc's keyboard: session.WaylandWindows).
+    Keys are named as xdotool names them (ctrl+n, Return, space)."""
+
+    def __init__(self):
+        self.wayland = "wayland" in os.environ.get("TESSELO_SESSION", "").split()
+        self.windows = None
+        if not self.wayland and not shutil.which("xdotool"):
+            raise Skip("xdotool is not installed")
+        try:
+            self.windows = session.WaylandWindows(os.environ) if self.wayland else None
+        except session.Unavailable as why:
+            raise Skip(str(why)) from None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self.windows:
+            self.windows.__exit__(*exc)
+
+    def main_window(self):
+        """The main window once it is shown, else None."""
+        if self.wayland:
+            return next((window for window in self.windows.windows()
+                         if re.search(main_window_name(), window["title"])), None)
+        result = subprocess.run(["xdotool", "search", "--name", main_window_name()], capture_output=True,
+                                text=True, timeout=DEADLINE)
+        return result.stdout.split()[0] if result.returncode == 0 and result.stdout.strip() else None
+
+    def focus_main_window(self):
+        """Gives the main window the keyboard focus once it is shown."""
+        if self.wayland:
+            window = wait_for("the main window", self.main_window)
+            self.windows.focus(window)
+            wait_for("the main window to have the focus", lambda: any(
+                each["focused"] and each["id"] == window["id"] for each in self.windows.windows()))
+        else:
+            xdotool("search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
+
+    def keys(self, *names):
+        """Presses the keys in turn in the focused window."""
+        if not self.wayland:
+            xdotool("key", *names)
+            return
+        try:
+            self.windows.press(*names)
+        except OSError as error:
+            raise Failure(f"the keys {' '.join(names)} did not reach wayvnc: {error}") from None
+
+
 def main_window_name():
-    """The main window's title as an xdotool --name pattern: "Tesselo V" and the
+    """The main window's title as a pattern (xdotool's --name, re.search): "Tesselo V" and the
     version the check was given."""
     return "^" + re.escape("Tesselo V" + sys.argv[2]) + "$"
 

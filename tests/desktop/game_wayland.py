@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A game played through on Wayland from outside, by the compositor's
-keyboard: the window shows whole on the output, Ctrl+N asks over the window
-and Return deals; a tile is picked up from the rack and put down on the
-board, the words are shifted left; Save As writes the 371-byte file of that
+keyboard and pointer: the window shows whole on the output, Ctrl+N asks over
+the window and Return deals; a tile is picked up from the rack by a click and
+put down on the board by keys, the words are shifted left; Save As writes the 371-byte file of that
 board; after another new game, Open brings the played board back, saved again
 byte for byte; the close request ends the program with exit code 0.
 
@@ -20,6 +20,8 @@ from desktop_check import DEADLINE, Failure, main_window_name, run_check, sessio
 BOARD = 16
 RACK_CELLS = 12
 SAVED_BYTES = 371
+CLIENT_HEIGHT = 648       # the client area's, at the bottom of the window below the menu bar
+RACK_SLOT = (40, 152, 35)  # the rack's first slot in the client area: left, top and side
 
 
 def inside(inner, outer):
@@ -102,11 +104,12 @@ def played(windows, game, folder):
                                                          for w in windows.windows()))
 
     new_game()
-    # The rack is the fourth Tab stop from the board; Space picks up its
-    # first slot. Two Tabs on reach the board, whose current square goes two
+    # A click on the rack's first slot picks its tile up and gives the rack
+    # the focus. Two Tabs on reach the board, whose current square goes two
     # right and one down; Return puts the tile there; Ctrl+Left shifts it.
-    windows.keys("-k", "Tab", "-k", "Tab", "-k", "Tab", "-k", "space", "-k", "Tab", "-k", "Tab",
-                 "-k", "Right", "-k", "Right", "-k", "Down", "-k", "Return",
+    left, top, side = RACK_SLOT
+    windows.click(main, left + side // 2, main["rect"][3] - CLIENT_HEIGHT + top + side // 2)
+    windows.keys("-k", "Tab", "-k", "Tab", "-k", "Right", "-k", "Right", "-k", "Down", "-k", "Return",
                  "-M", "ctrl", "-k", "Left", "-m", "ctrl")
     saved = save_as("played.tsg")
     tiles = [(column, row) for column in range(BOARD) for row in range(BOARD)

@@ -6,11 +6,12 @@ checks what Orca says after each key.
 
 Inside a session of scripts/session.py with the screen reader (Orca,
 speaking through a speech-dispatcher that writes every text it is given to
-the file TESSELO_SPOKEN), starts the program. Keys go to it through xdotool:
+the file TESSELO_SPOKEN), starts the program. Keys go to it through xdotool
+on X11 and through the compositor's virtual keyboard on Wayland:
 a new game, picking up from the rack, putting down on the board, shifting
 the words, Get Tiles, the score key and How to Play.
 
-Usage: session.py --screen-reader -- orca_speech.py PROGRAM VERSION
+Usage: session.py [--display wayland] --screen-reader -- orca_speech.py PROGRAM VERSION
 Exit code 0 when every check passes, 1 on a failure, 77 when its tools are
 not available (the reason is printed).
 """
@@ -22,8 +23,7 @@ import sys
 import time
 from pathlib import Path
 
-from desktop_check import (DEADLINE, Failure, Skip, main_window_name, run_check, session, start_program, wait_for,
-                           xdotool)
+from desktop_check import DEADLINE, Desktop, Failure, Skip, run_check, session, start_program, wait_for
 
 # What the program itself says, in English: its sentences after each play and
 # the names of the grids, cells and headers. The one place they are written.
@@ -102,11 +102,13 @@ class Speech:
 def with_speech(program, folder):
     speech = Speech()
     print("Orca started:", speech.lines())
-    game, program_log = start_program(program, folder)
-    try:
-        result = play(speech, game, program_log)
-    finally:
-        session.end(game)
+    with Desktop() as desktop:
+        started = len(speech.lines())
+        game, program_log = start_program(program, folder)
+        try:
+            result = play(speech, desktop, game, program_log, started)
+        finally:
+            session.end(game)
     # Qt holds each key until the screen reader has seen it, for 100 ms at
     # most; a key pressed while Orca is still busy presenting the last one
     # comes late and Qt says so. Counted, not failed: that wait is Qt's and
@@ -116,23 +118,24 @@ def with_speech(program, folder):
     return result
 
 
-def play(speech, game, program_log):
+def play(speech, desktop, game, program_log, started):
     heard = []
 
     def unanswered():
         return program_log.read_text(errors="replace").count("keyEventError")
 
-    def said_after(keys, pattern, what, action=None):
+    def said_after(keys, pattern, what, action=None, since=None):
         """Sends keys, then waits until Orca has said something matching
-        pattern; returns everything said since the keys."""
+        pattern; returns everything said since the keys (or since the line
+        since, where given)."""
         # As a player would, each key waits until Orca has finished speaking.
         speech.wait_until_quiet()
-        start = len(speech.lines())
+        start = len(speech.lines()) if since is None else since
         errors = unanswered()
         if action:
             action()
-        for key in keys:
-            xdotool("key", key)
+        if keys:
+            desktop.keys(*keys)
         expected = re.compile(pattern)
 
         def probe():
@@ -155,9 +158,10 @@ def play(speech, game, program_log):
         return said
 
     def focus_window():
-        # With no window manager here, the window is given the keyboard focus
-        # directly, when it appears and again when a box it showed has closed.
-        xdotool("search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
+        # The window is given the keyboard focus directly (on X11 there is no
+        # window manager to give it), when it appears and again when a box it
+        # showed has closed.
+        desktop.focus_main_window()
 
     wording = ORCA[orca_version()]
 
@@ -167,27 +171,34 @@ def play(speech, game, program_log):
     board = dict(name=PROGRAM["board"], rows=16, columns=16)
     rack = dict(name=PROGRAM["rack"], rows=6, columns=2)
 
-    def entered(keys, grid, what, action=None):
+    def entered(keys, grid, what, action=None, since=None):
         """The focus comes into a grid: Orca names it once, then reads the
         current cell (the board is empty here, the rack's first slot holds a
         letter)."""
         key, cell = ("board on entry", PROGRAM["empty cell"]) if grid is board else ("rack on entry", r"[a-z]\.")
         named = orca(key, **grid)
-        said = said_after(keys, named + r".*\b" + cell, what, action)
+        said = said_after(keys, named + r".*\b" + cell, what, action, since)
         if len(re.findall(named, said)) != 1:
             raise Failure(f"{what}: the grid was not named once: \"{said}\"")
         return said
 
-    wait_for("the main window", lambda: xdotool_search())
-    entered([], board, "the board when the window takes the focus", focus_window)
+    # On Wayland the compositor itself gives the window the focus as it shows
+    # it, and gives it back as a box closes: Orca reads the board then, from
+    # the program's start and from the Return that closed the box.
+    def since(line):
+        return line if desktop.wayland else None
+
+    wait_for("the main window", desktop.main_window)
+    entered([], board, "the board when the window takes the focus", focus_window, since(started))
 
     said_after(["ctrl+n"], orca("question"), "the question")
+    closing = len(speech.lines())
     dealt = said_after(["Return"], PROGRAM["dealt"], "the letters dealt and 88 tiles left")
     letters = re.search(PROGRAM["dealt letters"], dealt)
     if not letters:
         raise Failure(f"the letters dealt were not read as a list: \"{dealt}\"")
     first = letters.group(1).split(", ")[0]
-    entered([], board, "the board again when the window has the focus back", focus_window)
+    entered([], board, "the board again when the window has the focus back", focus_window, since(closing))
 
     # The rack is the fourth Tab stop from the board; its current slot is the first.
     entered(["Tab", "Tab", "Tab"], rack, "the rack")
@@ -228,11 +239,5 @@ def play(speech, game, program_log):
     return 0
 
 
-def xdotool_search():
-    result = subprocess.run(["xdotool", "search", "--name", main_window_name()], capture_output=True,
-                            text=True, timeout=DEADLINE)
-    return result.returncode == 0 and result.stdout.strip()
-
-
 if __name__ == "__main__":
-    sys.exit(run_check("orca_speech.py", "screen-reader", ("xdotool", "dpkg-query"), with_speech))
+    sys.exit(run_check("orca_speech.py", "screen-reader", ("dpkg-query",), with_speech))
