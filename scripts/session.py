@@ -605,8 +605,8 @@ class VncKeyboard:
     KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "Return": 0xFF0D, "Tab": 0xFF09, "Escape": 0xFF1B,
                "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
                **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
-    # The characters typed with Shift on a US keyboard: as a VNC viewer does,
-    # type() holds Shift for them, which wayvnc leaves to its client.
+    # The characters typed with Shift on a US keyboard: type() holds Shift
+    # for them, as a VNC viewer does.
     SHIFTED = set('ABCDEFGHIJKLMNOPQRSTUVWXYZ~!@#$%^&*()_+{}|:"<>?')
 
     def __init__(self, path):
