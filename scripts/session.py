@@ -605,9 +605,6 @@ class VncKeyboard:
     KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "Return": 0xFF0D, "Tab": 0xFF09, "Escape": 0xFF1B,
                "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
                **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
-    # The characters typed with Shift on a US keyboard: type() holds Shift
-    # for them, as a VNC viewer does.
-    SHIFTED = set('ABCDEFGHIJKLMNOPQRSTUVWXYZ~!@#$%^&*()_+{}|:"<>?')
 
     def __init__(self, path):
         self._viewer = vnc_connect(path)
@@ -622,10 +619,10 @@ class VncKeyboard:
             self._chord([self._keysym(part) for part in name.split("+")])
 
     def type(self, text):
-        """Types text, printable ASCII, character by character."""
+        """Types text, printable ASCII, character by character (wayvnc
+        holds Shift for a capital or a shifted sign itself)."""
         for character in text:
-            keysym = self._keysym("space" if character == " " else character)
-            self._chord([self.KEYSYMS["shift"], keysym] if character in self.SHIFTED else [keysym])
+            self._chord([self._keysym("space" if character == " " else character)])
 
     def _keysym(self, name):
         if name in self.KEYSYMS:

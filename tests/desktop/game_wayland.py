@@ -86,7 +86,7 @@ def played(windows, game, folder):
         focused_main()
         path = folder / name
         # File > Save As (Alt+F, then its mnemonic), a whole path, Enter;
-        # the names' capitals, _ and : are typed with Shift.
+        # the names hold capitals, _ and :, which need Shift.
         windows.press("alt+f", "a")
         dialog = windows.wait_for_window(game, DEADLINE, "^Save")
         if dialog is None:
