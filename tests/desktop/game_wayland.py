@@ -85,13 +85,16 @@ def played(windows, game, folder):
     def save_as(name):
         focused_main()
         path = folder / name
-        # File > Save As (Alt+F, then its mnemonic), a whole path, Enter;
-        # the names hold capitals, _ and :, which need Shift.
+        # File > Save As (Alt+F, then its mnemonic), the file's name, Enter.
+        # The dialog opens in the game's folder: typed as a whole path, a
+        # name raced the dialog's completer, which under load filled in a
+        # folder of /tmp while the rest was still being typed.
+        # The names hold capitals, _ and :, which need Shift.
         windows.press("alt+f", "a")
         dialog = windows.wait_for_window(game, DEADLINE, "^Save")
         if dialog is None:
             raise Failure("Save As showed no dialog")
-        windows.type(str(path))
+        windows.type(name)
         windows.press("Return")
         wait_for(f"{name} to be written", lambda: path.exists() and path.stat().st_size == SAVED_BYTES)
         return path.read_bytes()
@@ -101,7 +104,7 @@ def played(windows, game, folder):
         windows.press("ctrl+o")
         if windows.wait_for_window(game, DEADLINE, "^Open") is None:
             raise Failure("Ctrl+O showed no dialog")
-        windows.type(str(path))
+        windows.type(path.name)
         windows.press("Return")
         wait_for("the open dialog to close", lambda: all(not w["title"].startswith("Open")
                                                          for w in windows.windows()))
