@@ -44,10 +44,10 @@ TESSELO_TEST_PACKAGES=(
     # contrast under GTK's dark theme
     qt6-gtk-platformtheme
     # the Wayland session: Qt's Wayland plugin, a headless compositor with a
-    # seat, its key sender, the holder of a pointer on the seat, its
-    # screenshot tool, and the X server Orca needs there with xhost to let
-    # the session's user in
-    qt6-wayland sway wtype wayvnc grim xwayland x11-xserver-utils
+    # seat, the holder of a keyboard and a pointer on the seat (which presses
+    # the tests' keys), its screenshot tool, and the X server Orca needs
+    # there with xhost to let the session's user in
+    qt6-wayland sway wayvnc grim xwayland x11-xserver-utils
 )
 # What .ci/run needs on top to build and enter a root of another Debian
 # release (scripts/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
@@ -63,7 +63,7 @@ as_root() {
 
 # What the tests run, by command: where one is missing, its tests skip and say so.
 TESSELO_TEST_TOOLS=(
-    Xvfb sway wtype wayvnc grim Xwayland xhost xdotool pdftoppm cupsd orca speech-dispatcher python3
+    Xvfb sway wayvnc grim Xwayland xhost xdotool pdftoppm cupsd orca speech-dispatcher python3
     desktop-file-validate appstreamcli mandoc reuse dpkg-buildpackage lintian hardening-check
 )
 

@@ -5,6 +5,7 @@
 
     session.py [--display x11|wayland|none] [--screen WxH] [--bus] [--accessibility]
                [--screen-reader] -- COMMAND [ARGUMENT...]
+    session.py press KEY...
 
 runs COMMAND inside a session of its own, all in one new temporary folder:
 
@@ -32,6 +33,10 @@ is COMMAND's; 77 (a skip to ctest), with the reason printed, where the
 session cannot start. Afterwards every process the session started, and
 whatever they started in turn (the accessibility registry, the speech
 module), is stopped by PID: SIGTERM, then SIGKILL after a deadline.
+
+`session.py press KEY...`, run inside a Wayland session, presses keys
+(xdotool's names: ctrl+n, Return, F1) in the focused window through the
+session's wayvnc (TESSELO_VNC).
 
 Benchmarks use it from Python: `with Session(display="x11") as session:`
 gives the same session to the processes they start with
@@ -397,17 +402,17 @@ class WaylandCompositor:
     without a border. sway will not run as root, so as root it runs as the
     user nobody (setpriv), in a runtime folder of its own below /tmp that
     nobody owns; its sockets stay reachable by root, and clients get their
-    absolute paths (WAYLAND_DISPLAY, SWAYSOCK). Its seat gets a keyboard from
-    a wtype that waits for hours before typing nothing: without a keyboard
-    on the seat no window gets the keyboard focus. It gets a pointer from
-    wayvnc, a VNC server that makes a virtual pointer on the seat for its
-    clients (listening on a socket in the runtime folder, so sessions never
-    meet), with the session as its one client: only with a pointer on the
-    seat does a client get one, and sway's own seat commands move it and
-    press its buttons (WaylandWindows.click)."""
+    absolute paths (WAYLAND_DISPLAY, SWAYSOCK). Its seat gets a keyboard and
+    a pointer from wayvnc, a VNC server that makes a virtual keyboard and
+    pointer on the seat for its clients (listening on a socket in the
+    runtime folder, so sessions never meet), with the session as a client
+    all along: without a keyboard on the seat no window gets the keyboard
+    focus, and only with a pointer there does a client get one. sway's own
+    seat commands move the pointer and press its buttons
+    (WaylandWindows.click); keys are pressed through the keyboard
+    (VncKeyboard)."""
 
     USER = 65534  # nobody
-    HOLD_KEYBOARD = ["wtype"] + ["-s", "2000000"] * 10 + [""]  # 2000 s ten times
 
     def __init__(self, folder, screen, xwayland=False):
         self.folder = Path(folder)
@@ -419,10 +424,9 @@ class WaylandCompositor:
         self.viewer = None
 
     def start(self):
-        """Starts sway and the keyboard; returns the processes, for the
-        session to stop."""
+        """Starts sway and wayvnc; returns the processes, for the session to
+        stop."""
         _tool("sway", "sway")
-        _tool("wtype", "wtype")
         _tool("wayvnc", "wayvnc")
         if self.xwayland:
             _tool("Xwayland", "xwayland")
@@ -479,39 +483,33 @@ class WaylandCompositor:
             raise Unavailable(f"sway opened no socket within {DEADLINE:.0f} s: {_tail(log)}") from None
         if sway.poll() is not None:
             raise Unavailable(f"sway ended at start: {_tail(log)}")
-        keyboard = subprocess.Popen(self.HOLD_KEYBOARD, env={**os.environ, **self.client_environment()},
-                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        started.append(keyboard)
-        try:
-            wait_for("a keyboard on sway's seat", lambda: keyboard.poll() is not None or self.seat_has(self.KEYBOARD))
-        except TimeoutError:
-            raise Unavailable(f"wtype gave sway's seat no keyboard within {DEADLINE:.0f} s") from None
-        if keyboard.poll() is not None:
-            raise Unavailable("wtype ended instead of holding a keyboard on sway's seat")
         with open(self.folder / "wayvnc.log", "w") as messages:
             # Its control socket (wayvnc 0.9) goes into the runtime folder too.
-            pointer = subprocess.Popen(["wayvnc", "--max-fps=1", "--unix-socket", str(self.runtime / "vnc")],
+            devices = subprocess.Popen(["wayvnc", "--max-fps=1", "--unix-socket", str(self.runtime / "vnc")],
                                        env={**os.environ, **self.client_environment(),
                                             "XDG_RUNTIME_DIR": str(self.runtime)}, stdin=subprocess.DEVNULL,
                                        stdout=messages, stderr=messages)
-        started.append(pointer)
+        started.append(devices)
         vnc = self.runtime / "vnc"
         try:
-            wait_for("wayvnc's socket", lambda: pointer.poll() is not None or vnc.exists())
+            wait_for("wayvnc's socket", lambda: devices.poll() is not None or vnc.exists())
         except TimeoutError:
             raise Unavailable(f"wayvnc opened no socket within {DEADLINE:.0f} s: "
                               + _tail(self.folder / "wayvnc.log")) from None
-        if pointer.poll() is None:
-            # wayvnc 0.5 (Debian 12) makes its virtual pointer as it starts,
-            # 0.9 (Debian 13) one for each client while it is connected.
+        if devices.poll() is None:
+            # wayvnc 0.5 (Debian 12) makes its virtual keyboard and pointer as
+            # it starts, 0.9 (Debian 13) a pair for each client while it is
+            # connected.
             self.viewer = vnc_connect(vnc)
+        wanted = self.KEYBOARD | self.POINTER
         try:
-            wait_for("a pointer on sway's seat", lambda: pointer.poll() is not None or self.seat_has(self.POINTER))
+            wait_for("a keyboard and a pointer on sway's seat",
+                     lambda: devices.poll() is not None or self.seat_has(wanted))
         except TimeoutError:
-            raise Unavailable(f"wayvnc gave sway's seat no pointer within {DEADLINE:.0f} s: "
+            raise Unavailable(f"wayvnc gave sway's seat no keyboard and pointer within {DEADLINE:.0f} s: "
                               + _tail(self.folder / "wayvnc.log")) from None
-        if pointer.poll() is not None:
-            raise Unavailable("wayvnc ended instead of holding a pointer on sway's seat: "
+        if devices.poll() is not None:
+            raise Unavailable("wayvnc ended instead of holding a keyboard and a pointer on sway's seat: "
                               + _tail(self.folder / "wayvnc.log"))
         if self.xwayland:
             # sway starts Xwayland when its first X client connects.
@@ -537,8 +535,9 @@ class WaylandCompositor:
 
     POINTER, KEYBOARD = 1, 2  # wl_seat's capabilities
 
-    def seat_has(self, capability):
-        return any(seat["capabilities"] & capability for seat in self.message("-t", "get_seats"))
+    def seat_has(self, capabilities):
+        """Whether a seat has every one of capabilities (wl_seat's bits)."""
+        return any(seat["capabilities"] & capabilities == capabilities for seat in self.message("-t", "get_seats"))
 
     def remove(self):
         """Closes the VNC connection and removes the runtime folder once sway
@@ -588,6 +587,55 @@ def vnc_connect(path):
         viewer.close()
         raise
     return viewer
+
+
+class VncKeyboard:
+    """wayvnc's keyboard, pressed through a VNC connection of its own to the
+    socket at path (RFB key events). Its keymap is one whole US keymap that
+    stays; wtype would give each call a keyboard whose keymap holds only the
+    keys it types, which Xwayland takes up too, and there Orca 48 ends with
+    a segmentation fault as it next binds its keys
+    (Atspi.Device.map_keysym_modifier)."""
+
+    # wayvnc 0.9 makes the connection a keyboard of its own, whose first keys
+    # are lost before the focused client has its keymap.
+    KEYMAP_PAUSE_S = 0.6
+    # The X keysyms of the keys known by xdotool's names, besides the
+    # printable ASCII characters (their own codes).
+    KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "Return": 0xFF0D, "Tab": 0xFF09, "Escape": 0xFF1B,
+               "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
+               **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
+
+    def __init__(self, path):
+        self._viewer = vnc_connect(path)
+        time.sleep(self.KEYMAP_PAUSE_S)
+
+    def close(self):
+        self._viewer.close()
+
+    def press(self, *names):
+        """Presses keys in turn, by xdotool's names (ctrl+n, Return, F1, a)."""
+        for name in names:
+            self._chord([self._keysym(part) for part in name.split("+")])
+
+    def type(self, text):
+        """Types text, printable ASCII, character by character (wayvnc
+        holds Shift for a capital or a shifted sign itself)."""
+        for character in text:
+            self._chord([self._keysym("space" if character == " " else character)])
+
+    def _keysym(self, name):
+        if name in self.KEYSYMS:
+            return self.KEYSYMS[name]
+        if len(name) == 1 and " " < name <= "~":
+            return ord(name)
+        raise ValueError(f"no keysym known for the key {name!r}")
+
+    def _chord(self, keysyms):
+        KEY_EVENT = 4
+        for down, keysym in [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]:
+            self._viewer.sendall(struct.pack(">BBxxI", KEY_EVENT, down, keysym))
+            time.sleep(0.012)  # xdotool's pause between key events
 
 
 def _window(node):
@@ -751,16 +799,12 @@ class WaylandWindows:
     listed with their titles, process and place (swaymsg -t get_tree),
     closed as a close box closes them (swaymsg kill, which sends the
     window's close request), clicked with the seat's pointer (sway's seat
-    commands), typed into through the compositor's virtual keyboard (wtype,
-    each call after a pause: a new keyboard's first keys are lost before the
-    client has its keymap; or keys pressed through wayvnc's, press()) and
+    commands), typed into through wayvnc's keyboard (VncKeyboard) and
     photographed with grim."""
-
-    KEYMAP_PAUSE_MS = 600
 
     def __init__(self, environment):
         self.environment = environment
-        for name, package in (("swaymsg", "sway"), ("wtype", "wtype"), ("grim", "grim")):
+        for name, package in (("swaymsg", "sway"), ("grim", "grim")):
             _tool(name, package)
         self._events = queue.Queue()
         self._keyboard = None
@@ -866,41 +910,19 @@ class WaylandWindows:
         self._run("swaymsg", "seat", "seat0", "cursor", "press", button)
         self._run("swaymsg", "seat", "seat0", "cursor", "release", button)
 
-    # The X keysyms of the keys press() knows by xdotool's names, besides
-    # the printable ASCII characters (their own codes).
-    KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "Return": 0xFF0D, "Tab": 0xFF09, "Escape": 0xFF1B,
-               "space": 0x20, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
-               **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
+    def _keys(self):
+        if self._keyboard is None:
+            self._keyboard = VncKeyboard(self.environment["TESSELO_VNC"])
+        return self._keyboard
 
     def press(self, *names):
-        """Presses keys in turn (xdotool's names: ctrl+n, Return) through
-        wayvnc's keyboard: RFB key events on a VNC connection of its own,
-        whose keyboard keeps one whole keymap. wtype gives each call a
-        keyboard with a keymap of its own holding only the keys it types,
-        which Xwayland takes up too: there Orca 48 ends with a segmentation
-        fault as it next binds its keys (Atspi.Device.map_keysym_modifier)."""
-        if self._keyboard is None:
-            self._keyboard = vnc_connect(self.environment["TESSELO_VNC"])
-            time.sleep(self.KEYMAP_PAUSE_MS / 1000)  # wayvnc 0.9's keyboard is new
-        def keysym(name):
-            if name in self.KEYSYMS:
-                return self.KEYSYMS[name]
-            if len(name) == 1 and " " < name <= "~":
-                return ord(name)
-            raise ValueError(f"no keysym known for the key {name!r}")
+        """Presses keys in turn in the focused window (xdotool's names:
+        ctrl+n, Return)."""
+        self._keys().press(*names)
 
-        KEY_EVENT = 4
-        for name in names:
-            keysyms = [keysym(part) for part in name.split("+")]
-            events = [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]
-            for down, each in events:
-                self._keyboard.sendall(struct.pack(">BBxxI", KEY_EVENT, down, each))
-                time.sleep(0.012)  # xdotool's pause between key events
-
-    def keys(self, *arguments):
-        """Types through the compositor's keyboard; arguments are wtype's
-        (-k Return, -M ctrl -k n -m ctrl, or a text)."""
-        self._run("wtype", "-s", str(self.KEYMAP_PAUSE_MS), *arguments)
+    def type(self, text):
+        """Types text (printable ASCII) into the focused window."""
+        self._keys().type(text)
 
     def screenshot(self, window, path=None):
         """The window's part of the output as (width, height, RGB bytes), in
@@ -930,8 +952,20 @@ class WaylandWindows:
 
 
 def main():
+    if sys.argv[1:2] == ["press"]:
+        # Inside a Wayland session: keys of a program that has no
+        # WaylandWindows, through the session's wayvnc.
+        try:
+            keyboard = VncKeyboard(os.environ["TESSELO_VNC"])
+        except (KeyError, Unavailable) as why:
+            sys.exit(f"session.py press: no wayvnc keyboard: {why}")
+        try:
+            keyboard.press(*sys.argv[2:])
+        finally:
+            keyboard.close()
+        return 0
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0],
-                                     usage="%(prog)s [OPTION...] -- COMMAND [ARGUMENT...]")
+                                     usage="%(prog)s [OPTION...] -- COMMAND [ARGUMENT...]\n       %(prog)s press KEY...")
     parser.add_argument("--display", choices=DISPLAYS, default="x11")
     parser.add_argument("--screen", default="1280x1024", metavar="WxH")
     parser.add_argument("--bus", action="store_true")

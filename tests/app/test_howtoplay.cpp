@@ -41,10 +41,9 @@ THowToPlay* OpenedHelp(TLogoAppForm& window)
     if (OnWayland()) {
         // On Wayland a program raises its window with a token that the
         // compositor grants for the player's own key press, which QTest's
-        // keys are not: F1 goes through the compositor's keyboard (wtype,
-        // after its pause for the keymap).
-        QProcess::execute(QStringLiteral("wtype"),
-                          {QStringLiteral("-s"), QStringLiteral("600"), QStringLiteral("-k"), QStringLiteral("F1")});
+        // keys are not: F1 goes through the session's wayvnc keyboard.
+        QProcess::execute(QStringLiteral("python3"),
+                          {QStringLiteral(TESSELO_SESSION_SCRIPT), QStringLiteral("press"), QStringLiteral("F1")});
         if (!QTest::qWaitFor([&] { return !HelpWindows(window).isEmpty(); }))
             return nullptr;
     } else {

@@ -73,33 +73,39 @@ def played(windows, game, folder):
 
     def new_game():
         focused_main()
-        windows.keys("-M", "ctrl", "-k", "n", "-m", "ctrl")
+        windows.press("ctrl+n")
         question = box("New Game")
         # Wayland places the box: it is transient for the window, so the
         # compositor puts it over the window, not at the program's point.
         if not inside(question["rect"], main["rect"]):
             raise Failure(f"the question box {question['rect']} is not over the window {main['rect']}")
-        windows.keys("-k", "Return")
+        windows.press("Return")
         wait_for("the question box to close", lambda: all(w["title"] != "Confirm" for w in windows.windows()))
 
     def save_as(name):
         focused_main()
         path = folder / name
-        # File > Save As (Alt+F, then its mnemonic), a whole path, Enter.
-        windows.keys("-M", "alt", "-k", "f", "-m", "alt", "-k", "a")
+        # File > Save As (Alt+F, then its mnemonic), the file's name, Enter.
+        # The dialog opens in the game's folder: typed as a whole path, a
+        # name raced the dialog's completer, which under load filled in a
+        # folder of /tmp while the rest was still being typed.
+        # The names hold capitals, _ and :, which need Shift.
+        windows.press("alt+f", "a")
         dialog = windows.wait_for_window(game, DEADLINE, "^Save")
         if dialog is None:
             raise Failure("Save As showed no dialog")
-        windows.keys(str(path), "-k", "Return")
+        windows.type(name)
+        windows.press("Return")
         wait_for(f"{name} to be written", lambda: path.exists() and path.stat().st_size == SAVED_BYTES)
         return path.read_bytes()
 
     def open_saved(path):
         focused_main()
-        windows.keys("-M", "ctrl", "-k", "o", "-m", "ctrl")
+        windows.press("ctrl+o")
         if windows.wait_for_window(game, DEADLINE, "^Open") is None:
             raise Failure("Ctrl+O showed no dialog")
-        windows.keys(str(path), "-k", "Return")
+        windows.type(path.name)
+        windows.press("Return")
         wait_for("the open dialog to close", lambda: all(not w["title"].startswith("Open")
                                                          for w in windows.windows()))
 
@@ -109,9 +115,8 @@ def played(windows, game, folder):
     # right and one down; Return puts the tile there; Ctrl+Left shifts it.
     left, top, side = RACK_SLOT
     windows.click(main, left + side // 2, main["rect"][3] - CLIENT_HEIGHT + top + side // 2)
-    windows.keys("-k", "Tab", "-k", "Tab", "-k", "Right", "-k", "Right", "-k", "Down", "-k", "Return",
-                 "-M", "ctrl", "-k", "Left", "-m", "ctrl")
-    saved = save_as("played.tsg")
+    windows.press("Tab", "Tab", "Right", "Right", "Down", "Return", "ctrl+Left")
+    saved = save_as("Played_1.tsg")
     tiles = [(column, row) for column in range(BOARD) for row in range(BOARD)
              if board_cell(saved, column, row) != ord(" ")]
     letter = chr(board_cell(saved, 1, 1))
@@ -123,8 +128,8 @@ def played(windows, game, folder):
     print(f"saved {len(saved)} bytes: {letter!r} at column 1, row 1; rack {rack.decode('latin-1')!r}")
 
     new_game()
-    open_saved(folder / "played.tsg")
-    if save_as("reopened.tsg") != saved:
+    open_saved(folder / "Played_1.tsg")
+    if save_as("Reopened:2.tsg") != saved:
         raise Failure("the game opened again is not the one saved")
     print("opened again: the same 371 bytes")
 
@@ -141,4 +146,4 @@ def played(windows, game, folder):
 
 
 if __name__ == "__main__":
-    sys.exit(run_check("game_wayland.py", "wayland", ("swaymsg", "wtype", "grim"), play))
+    sys.exit(run_check("game_wayland.py", "wayland", ("swaymsg", "wayvnc", "grim"), play))
