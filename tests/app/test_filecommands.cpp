@@ -268,8 +268,14 @@ void TestFileCommands::dialogsLeaveNoCompletionListShown()
                 QTest::keyClicks(name, saved.chopped(6));  // ".../sav"
                 listShown = QTest::qWaitFor([&] { return list->isVisible(); }, 3000);
             }
-            // Ended with the list still up, as Enter in the list ends it on X11.
-            static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected);
+            // Ended with the list still up, as Enter in the list ends it on X11,
+            // and, as the player's Enter finds them, both already drawn
+            // (WaylandFrames.h): the dialog's hiding closes the list too.
+            if (list)
+                WaitForNoFrameInFlight(*list);
+            HideWhenNoFrameInFlight(dialog, [&] {
+                static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected);
+            });
         }));
 
     QVERIFY2(listShown, "the completion list never showed");
