@@ -187,7 +187,11 @@ void TestFileCommands::dialogsAddExtensionAndRememberLastName()
     std::optional<QString> answer;
     QVERIFY(AnswerNextDialog<QFileDialog>([&] { answer = dialogs.AskOpenName(); },
                                           [&](QFileDialog& dialog) {
-                                              dialog.selectFile(typed);
+                                              // Typed into the name field, which has the keys: the
+                                              // dialog's selectFile leaves a focused field as it is.
+                                              auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                              QVERIFY(name);
+                                              name->setText(typed);
                                               static_cast<QDialog&>(dialog).accept();  // as the OK button does
                                           }));
     QCOMPARE(answer, std::optional<QString>(chosen));
