@@ -5,6 +5,7 @@
 // compositor.
 #pragma once
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
@@ -30,20 +31,34 @@ inline QObject* WhenNoFrameInFlight(QWidget& window, const std::function<void()>
         act();
         return nullptr;
     }
-    // Qt drops the update request of a window that is not exposed as its
-    // frame is answered, so act runs after a second at the latest: a frame
-    // unanswered that long is not about to be.
+    // A paint of the window between the frame's answer and the delivery of
+    // the update request commits a new frame, which Qt does not check for:
+    // then the gate asks again. Qt drops the update request of a window that
+    // is not exposed as its frame is answered, so act runs after two seconds
+    // at the latest: a frame unanswered that long is not about to be.
     class Gate : public QObject {
     public:
-        Gate(QWindow* window, std::function<void()> act) : QObject(window), act_(std::move(act))
+        Gate(QWidget& window, std::function<void()> act)
+            : QObject(window.windowHandle()), window_(&window), act_(std::move(act))
         {
-            window->installEventFilter(this);
-            startTimer(1000);
+            window.windowHandle()->installEventFilter(this);
+            qApp->installEventFilter(this);
+            startTimer(2000);
         }
-        bool eventFilter(QObject*, QEvent* event) override
+        ~Gate() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::UpdateRequest)
-                Act();
+            if (event->type() == QEvent::Paint && watched->isWidgetType() && window_
+                && static_cast<QWidget*>(watched)->window() == window_) {
+                painted_ = true;
+            } else if (event->type() == QEvent::UpdateRequest && watched == parent()) {
+                if (!painted_) {
+                    Act();
+                } else {
+                    painted_ = false;
+                    static_cast<QWindow*>(parent())->requestUpdate();
+                }
+            }
             return false;
         }
 
@@ -57,14 +72,17 @@ inline QObject* WhenNoFrameInFlight(QWidget& window, const std::function<void()>
                 return;
             done_ = true;
             parent()->removeEventFilter(this);
+            qApp->removeEventFilter(this);
             deleteLater();
             act_();
         }
 
+        QPointer<QWidget> window_;
         std::function<void()> act_;
+        bool painted_ = false;
         bool done_ = false;
     };
-    auto* gate = new Gate(handle, act);
+    auto* gate = new Gate(window, act);
     handle->requestUpdate();
     return gate;
 }
