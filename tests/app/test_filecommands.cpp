@@ -275,11 +275,10 @@ void TestFileCommands::dialogsLeaveNoCompletionListShown()
             // Ended with the list still up, as Enter in the list ends it on X11,
             // and, as the player's Enter finds them, both already drawn
             // (WaylandFrames.h): the dialog's hiding closes the list too.
-            if (list)
-                WaitForNoFrameInFlight(*list);
-            HideWhenNoFrameInFlight(dialog, [&] {
-                static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected);
-            });
+            const QList<QWidget*> shownList = listShown ? QList<QWidget*>{list.data()} : QList<QWidget*>{};
+            HideWhenNoFrameInFlight(
+                dialog, [&] { static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected); },
+                shownList);
         }));
 
     QVERIFY2(listShown, "the completion list never showed");
