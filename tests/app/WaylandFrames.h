@@ -37,9 +37,10 @@ inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::f
         act();
         return nullptr;
     }
-    // A paint between a frame's answer and the delivery of the update request
-    // commits a new frame, which Qt does not check for: then the gate asks
-    // that window again. Qt drops the update request of a window that is not
+    // A paint (or an expose, which can commit a frame kept back) between a
+    // frame's answer and the delivery of the update request commits a new
+    // frame, which Qt does not check for: then the gate asks that window
+    // again. Qt drops the update request of a window that is not
     // exposed as its frame is answered, so act runs after two seconds at the
     // latest: a frame unanswered that long is not about to be.
     class Gate : public QObject {
@@ -60,8 +61,10 @@ inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::f
         ~Gate() override { Stop(); }
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-                const int i = windows_.indexOf(static_cast<QWidget*>(watched)->window());
+            const bool exposed = event->type() == QEvent::Expose && !watched->isWidgetType();
+            if ((event->type() == QEvent::Paint && watched->isWidgetType()) || exposed) {
+                const int i = exposed ? handles_.indexOf(static_cast<QWindow*>(watched))
+                                      : windows_.indexOf(static_cast<QWidget*>(watched)->window());
                 if (i >= 0 && !painted_.contains(i)) {
                     painted_.insert(i);
                     settled_[i] = false;
