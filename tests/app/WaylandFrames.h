@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QList>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -105,8 +107,15 @@ inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::f
                 return;
             done_ = true;
             Stop();
-            deleteLater();
             act_();
+            // The frame thread may still be leaving its handler, holding the
+            // window's lock, as the update request arrives; a window deleted
+            // at once (a box whose loop act ended) would free that lock
+            // under it. A hidden window draws nothing meanwhile.
+            QEventLoop settle;
+            QTimer::singleShot(20, &settle, &QEventLoop::quit);
+            settle.exec();
+            deleteLater();
         }
 
         QList<QPointer<QWidget>> windows_;
