@@ -3,20 +3,17 @@
 
 #include "FileCommands.h"
 
+#include "MessageBox.h"
 #include "PlayerQuestions.h"
 #include "SaveGameFile.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QThread>
-#include <QWindow>
 
 // The program texts' resource tree is compiled into this static library, so
 // the linker keeps it only when something calls its initialiser.
@@ -78,6 +75,7 @@ std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
 {
     if (!lastName.isEmpty())
         dialog.selectFile(lastName);
+    SettleKeyboardFocus();
     const int result = dialog.exec();
     // Enter accepts the dialog even while the file name's completion list is
     // up, and that list, a popup window of its own that holds the keyboard,
@@ -85,15 +83,6 @@ std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
     for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
         if (QAbstractItemView* list = completer->popup())
             list->hide();
-    }
-    // On Wayland the closed dialog's window is destroyed while the toolkit
-    // still counts it as holding the keyboard until its queued events say
-    // otherwise, and Qt 6.8's Wayland plugin dereferences that missing window
-    // as the next window shows (a box asking to replace a file, say).
-    QDeadlineTimer focusSettled(500);
-    while (QGuiApplication::focusWindow() && !QGuiApplication::focusWindow()->handle() && !focusSettled.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(1);
     }
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

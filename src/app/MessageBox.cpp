@@ -5,13 +5,16 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMap>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <initializer_list>
@@ -143,10 +146,20 @@ QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea
                   PlaceOnAxis(topLeft.y(), boxSize.height(), screenArea.top(), screenArea.height()));
 }
 
+void SettleKeyboardFocus()
+{
+    QDeadlineTimer deadline(500);
+    while (QGuiApplication::focusWindow() && !QGuiApplication::focusWindow()->handle() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
+    }
+}
+
 BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxButton>& buttons, QPoint topLeft)
 {
     const QList<BoxButton> shown = buttons.isEmpty() ? QList<BoxButton>{BoxButton::Ok} : buttons;
     ConfirmBox box(parent, text, shown, topLeft);
+    SettleKeyboardFocus();
     box.exec();
     return box.Answer();
 }
