@@ -279,7 +279,8 @@ void TestFileCommands::dialogsLeaveNoCompletionListShown()
             HideWhenNoFrameInFlight(
                 dialog, [&] { static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected); },
                 shownList);
-        }));
+        },
+        15000));  // the list's three seconds and the frame gate's two, with room on a loaded machine
 
     QVERIFY2(listShown, "the completion list never showed");
     QCOMPARE(answer.has_value(), accept);
