@@ -75,7 +75,7 @@ std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
 {
     if (!lastName.isEmpty())
         dialog.selectFile(lastName);
-    SettleKeyboardFocus();
+    ShowWithoutActivatingWhileFocusIsGone(dialog);
     const int result = dialog.exec();
     // Enter accepts the dialog even while the file name's completion list is
     // up, and that list, a popup window of its own that holds the keyboard,

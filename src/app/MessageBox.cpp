@@ -5,14 +5,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMap>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -146,20 +144,18 @@ QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea
                   PlaceOnAxis(topLeft.y(), boxSize.height(), screenArea.top(), screenArea.height()));
 }
 
-void SettleKeyboardFocus()
+void ShowWithoutActivatingWhileFocusIsGone(QWidget& window)
 {
-    QDeadlineTimer deadline(500);
-    while (QGuiApplication::focusWindow() && !QGuiApplication::focusWindow()->handle() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(1);
-    }
+    const QWindow* focus = QGuiApplication::focusWindow();
+    window.setAttribute(Qt::WA_ShowWithoutActivating,
+                        QGuiApplication::platformName() == QLatin1String("wayland") && focus && !focus->handle());
 }
 
 BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxButton>& buttons, QPoint topLeft)
 {
     const QList<BoxButton> shown = buttons.isEmpty() ? QList<BoxButton>{BoxButton::Ok} : buttons;
     ConfirmBox box(parent, text, shown, topLeft);
-    SettleKeyboardFocus();
+    ShowWithoutActivatingWhileFocusIsGone(box);
     box.exec();
     return box.Answer();
 }
