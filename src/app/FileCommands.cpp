@@ -3,6 +3,7 @@
 
 #include "FileCommands.h"
 
+#include "MessageBox.h"
 #include "PlayerQuestions.h"
 #include "SaveGameFile.h"
 
@@ -74,6 +75,7 @@ std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
 {
     if (!lastName.isEmpty())
         dialog.selectFile(lastName);
+    ShowWithoutActivatingWhileFocusIsGone(dialog);
     const int result = dialog.exec();
     // Enter accepts the dialog even while the file name's completion list is
     // up, and that list, a popup window of its own that holds the keyboard,

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <initializer_list>
@@ -143,10 +144,18 @@ QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea
                   PlaceOnAxis(topLeft.y(), boxSize.height(), screenArea.top(), screenArea.height()));
 }
 
+void ShowWithoutActivatingWhileFocusIsGone(QWidget& window)
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    window.setAttribute(Qt::WA_ShowWithoutActivating,
+                        QGuiApplication::platformName() == QLatin1String("wayland") && focus && !focus->handle());
+}
+
 BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxButton>& buttons, QPoint topLeft)
 {
     const QList<BoxButton> shown = buttons.isEmpty() ? QList<BoxButton>{BoxButton::Ok} : buttons;
     ConfirmBox box(parent, text, shown, topLeft);
+    ShowWithoutActivatingWhileFocusIsGone(box);
     box.exec();
     return box.Answer();
 }

@@ -26,6 +26,15 @@ enum class BoxButton { Yes, No, Ok, Cancel };
 BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxButton>& buttons,
                          QPoint topLeft = QPoint(-1, -1));
 
+// Lets window show without asking for the keyboard while the focus still
+// rests on a window that is gone. On Wayland a file dialog's window is
+// destroyed as it closes, and the toolkit can go on counting it as holding the
+// keyboard; Qt 6.8's Wayland plugin dereferences that missing window when the
+// next window asks to be activated as it shows (a box asking to replace a
+// file, say). The compositor focuses a new window of the focused program
+// anyway. Elsewhere, and otherwise, windows show as they always do.
+void ShowWithoutActivatingWhileFocusIsGone(QWidget& window);
+
 // Where a box of boxSize goes on a screen whose usable area is screenArea:
 // topLeft, or centred along an axis where it is below 0, then moved only as far
 // as it must to lie inside the area (to its left or top edge when too big).

@@ -7,6 +7,7 @@
 
 #include "LogoMain.h"
 #include "TileGrid.h"
+#include "WaylandFrames.h"
 #include "ui_LogoMain.h"  // the window's controls, for Form()
 
 #include <QApplication>
@@ -88,10 +89,11 @@ inline void ActivateAsPlayer(QWidget& window)
 }
 
 // The window, shown and active, asking player (or its own dialogs). A window
-// that never becomes active fails the test that asked for it.
-inline std::unique_ptr<TLogoAppForm> ShownWindow(TPlayerQuestions* player = nullptr)
+// that never becomes active fails the test that asked for it. It is hidden
+// before it is deleted as HideWithNoFrameInFlight does.
+inline std::unique_ptr<TLogoAppForm, HideThenDelete> ShownWindow(TPlayerQuestions* player = nullptr)
 {
-    auto window = std::make_unique<TLogoAppForm>(player);
+    std::unique_ptr<TLogoAppForm, HideThenDelete> window(new TLogoAppForm(player));
     window->show();
     if (!WaitUntilActive(*window))
         QTest::qFail("the main window did not become active", __FILE__, __LINE__);

@@ -175,6 +175,8 @@ void TestContrast::textsReadableUnderEveryPalette()
         game.DoRackTiles(MouseButton::Left, 0, 1);
     });
     TAboutBox about;
+    const HiddenAtScopeEnd hideWindow(window);
+    const HiddenAtScopeEnd hideAbout(about);
     window.show();
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -183,6 +185,7 @@ void TestContrast::textsReadableUnderEveryPalette()
     QWidget* widget = window.findChild<QWidget*>(control);
     QWidget* form = window.Form().Client;
     THowToPlay help;
+    const HiddenAtScopeEnd hideHelp(help);
     if (control.startsWith(QLatin1String("HowToPlay"))) {
         // The help's text on the desktop's own base colour: its heading, and
         // the line at the top of the second paragraph.
@@ -242,6 +245,7 @@ void TestContrast::fontSampleOnTheCellsWhite()
     QApplication::setPalette(DarkPalette());
     TFontDialog dialog;
     dialog.SetTileFont(QFont(QStringLiteral("Arial Black")), QColor(clRed));
+    const HiddenAtScopeEnd hideDialog(dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QWidget& sample = *dialog.Form().Sample;

@@ -187,7 +187,11 @@ void TestFileCommands::dialogsAddExtensionAndRememberLastName()
     std::optional<QString> answer;
     QVERIFY(AnswerNextDialog<QFileDialog>([&] { answer = dialogs.AskOpenName(); },
                                           [&](QFileDialog& dialog) {
-                                              dialog.selectFile(typed);
+                                              // Typed into the name field, which has the keys: the
+                                              // dialog's selectFile leaves a focused field as it is.
+                                              auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                              QVERIFY(name);
+                                              name->setText(typed);
                                               static_cast<QDialog&>(dialog).accept();  // as the OK button does
                                           }));
     QCOMPARE(answer, std::optional<QString>(chosen));
@@ -268,9 +272,15 @@ void TestFileCommands::dialogsLeaveNoCompletionListShown()
                 QTest::keyClicks(name, saved.chopped(6));  // ".../sav"
                 listShown = QTest::qWaitFor([&] { return list->isVisible(); }, 3000);
             }
-            // Ended with the list still up, as Enter in the list ends it on X11.
-            static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected);
-        }));
+            // Ended with the list still up, as Enter in the list ends it on X11,
+            // and, as the player's Enter finds them, both already drawn
+            // (WaylandFrames.h): the dialog's hiding closes the list too.
+            const QList<QWidget*> shownList = listShown ? QList<QWidget*>{list.data()} : QList<QWidget*>{};
+            HideWhenNoFrameInFlight(
+                dialog, [&] { static_cast<QDialog&>(dialog).done(accept ? QDialog::Accepted : QDialog::Rejected); },
+                shownList);
+        },
+        15000));  // the list's three seconds and the frame gate's two, with room on a loaded machine
 
     QVERIFY2(listShown, "the completion list never showed");
     QCOMPARE(answer.has_value(), accept);

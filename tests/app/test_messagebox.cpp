@@ -126,7 +126,7 @@ void TestMessageBox::keysAndCloseBoxAnswer()
         QCoreApplication::processEvents();
         stayedOpen = box->isVisible();
         if (stayedOpen)
-            box->close();
+            HideWhenNoFrameInFlight(*box, [box] { box->close(); });
     });
     QCOMPARE(given, std::optional(answer));
     QCOMPARE(stayedOpen, staysOpen);

@@ -590,6 +590,9 @@ void TestTranslations::everyTextFitsItsControl()
     TLogoAppForm window;
     TAboutBox about;
     TFontDialog font;
+    const HiddenAtScopeEnd hideWindow(window);
+    const HiddenAtScopeEnd hideAbout(about);
+    const HiddenAtScopeEnd hideFont(font);
     QStringList misfits;
     for (QWidget* form : std::initializer_list<QWidget*>{&window, &about, &font}) {
         form->show();
