@@ -44,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTest>
+
+#include <tuple>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -979,9 +981,25 @@ void TestTranslations::hanCharactersDrawInTheRecommendedFace()
     if (!QFontDatabase::families().contains(face)) {
         QSKIP("fonts-noto-cjk is not installed: no face here has the Han characters the package recommends");
     }
+    // Each name through the table of substitutes, and the window's own
+    // controls in Chinese, which name their faces directly: what was drawn,
+    // its font, and whether that font is monospaced.
+    QList<std::tuple<QString, QFont, bool>> drawn;
     for (const char* declared : {"Arial", "MS Sans Serif", "Arial Black", "Courier New"}) {
         QFont font(QString::fromLatin1(declared));
         font.setPixelSize(16);
+        drawn.append({QLatin1String(declared), font, QLatin1String(declared) == QLatin1String("Courier New")});
+    }
+    SpeakLanguage(QLocale(QStringLiteral("zh_CN")));
+    {
+        TLogoAppForm window;
+        for (const char* name : {"Label2", "BitBtn1", "ScoreBox", "Label3", "MovingTile"}) {
+            const auto* control = window.findChild<QWidget*>(QLatin1String(name));
+            QVERIFY(control);
+            drawn.append({QLatin1String(name), control->font(), QLatin1String(name) == QLatin1String("Label3")});
+        }
+    }
+    for (const auto& [what, font, monospaced] : drawn) {
         QTextLayout layout(QStringLiteral("文件另存为"), font);
         layout.beginLayout();
         layout.createLine().setLineWidth(1e6);
@@ -992,27 +1010,8 @@ void TestTranslations::hanCharactersDrawInTheRecommendedFace()
                 faces << run.rawFont().familyName();
         }
         faces.removeDuplicates();
-        const QString wanted = QLatin1String(declared) == QLatin1String("Courier New") ? QStringLiteral("Noto Sans Mono CJK SC") : face;
-        QVERIFY2(faces == QStringList{wanted}, qPrintable(QLatin1String(declared) + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
-    }
-    // The same in the window's own controls, which name their faces directly.
-    SpeakLanguage(QLocale(QStringLiteral("zh_CN")));
-    TLogoAppForm window;
-    for (const char* name : {"Label2", "BitBtn1", "ScoreBox", "Label3", "MovingTile"}) {
-        const auto* control = window.findChild<QWidget*>(QLatin1String(name));
-        QVERIFY(control);
-        QTextLayout layout(QStringLiteral("文件另存为"), control->font());
-        layout.beginLayout();
-        layout.createLine().setLineWidth(1e6);
-        layout.endLayout();
-        QStringList faces;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            if (!run.glyphIndexes().isEmpty())
-                faces << run.rawFont().familyName();
-        }
-        faces.removeDuplicates();
-        const QString wanted = QLatin1String(name) == QLatin1String("Label3") ? QStringLiteral("Noto Sans Mono CJK SC") : face;
-        QVERIFY2(faces == QStringList{wanted}, qPrintable(QLatin1String(name) + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
+        const QString wanted = monospaced ? QStringLiteral("Noto Sans Mono CJK SC") : face;
+        QVERIFY2(faces == QStringList{wanted}, qPrintable(what + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
     }
 }
 
