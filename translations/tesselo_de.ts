@@ -87,7 +87,7 @@
     <message>
         <source>Letter Tile Game</source>
         <extracomment>What kind of program it is, shown under its name in menus.</extracomment>
-        <translation>Buchstabensteinspiel</translation>
+        <translation>Buchstabenspiel</translation>
     </message>
     <message>
         <source>Build a block of interlocking words from random letter tiles</source>
@@ -136,6 +136,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Tesselo-Entwickler, GPLv3+</translation>
     </message>
 </context>
 <context>
@@ -373,16 +378,18 @@
         <translation>Der Punktestand</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Jedes Paar Steine, die sich an einer Kante berühren, zählt zwei Punkte, welche Buchstaben sie auch tragen; Steine, die sich nur an einer Ecke berühren, zählen nichts. Beim Verschieben von Steinen wird der Punktestand nicht neu gezählt: Ziehen zählt ihn neu, ebenso ein Klick auf den Punktestand oder Strg+R.</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>Jedes Paar Steine, die sich an einer Kante berühren, zählt zwei Punkte, welche Buchstaben sie auch tragen; Steine, die sich nur an einer Ecke berühren, zählen nichts. Beim Verschieben von Steinen wird der Punktestand nicht neu gezählt: Ziehen zählt ihn neu, ebenso ein Klick auf den Punktestand oder %1.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>Der Beutel, das Bänkchen, die Sterne und die Hand</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>Neues Spiel (die Schaltfläche, Datei &gt; Neues Spiel oder Strg+N) fragt, ob Sie sicher sind, leert dann das Spielbrett, füllt den Beutel mit 98 Buchstaben und teilt zehn davon auf das Bänkchen aus. Unten auf dem Bänkchen warten zwei Sterne: Ein Stern trägt keinen Buchstaben, zählt aber wie jeder andere Stein.</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>Neues Spiel (die Schaltfläche, Datei &gt; Neues Spiel oder %1) fragt, ob Sie sicher sind, leert dann das Spielbrett, füllt den Beutel mit 98 Buchstaben und teilt zehn davon auf das Bänkchen aus. Unten auf dem Bänkchen warten zwei Sterne: Ein Stern trägt keinen Buchstaben, zählt aber wie jeder andere Stein.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
@@ -417,20 +424,24 @@
         <translation>Die Leertaste nimmt den Stein auf dem aktuellen Feld auf, wie ein Linksklick; die Eingabetaste legt den Stein in der Hand dort ab, wie ein Rechtsklick.</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Strg+Pfeil nach oben, Strg+Pfeil nach unten, Strg+Pfeil nach links und Strg+Pfeil nach rechts verschieben alle Wörter.</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1, %2, %3 und %4 verschieben alle Wörter.</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Strg+R zählt den Punktestand neu.</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 zählt den Punktestand neu.</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Strg+N beginnt ein neues Spiel, Strg+O öffnet ein gespeichertes Spiel und Strg+P druckt.</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 beginnt ein neues Spiel, %2 öffnet ein gespeichertes Spiel und %3 druckt.</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 öffnet dieses Fenster, Esc schließt es. Alt+D, Alt+B und Alt+H öffnen die Menüs Datei, Bearbeiten und Hilfe.</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 öffnet dieses Fenster, %2 schließt es. %3, %4 und %5 öffnen die Menüs Datei, Bearbeiten und Hilfe.</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -445,8 +456,9 @@
         <translation>Speichern, Öffnen und Drucken</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Datei &gt; Speichern unter legt das Spiel in einer Datei ab; Datei &gt; Gespeichertes Spiel öffnen (Strg+O) holt es zurück und zählt den Punktestand neu. Der Stein in der Hand wird nicht gespeichert. Datei &gt; Drucken (Strg+P) druckt ein Bild des Fensters, und Bearbeiten &gt; Schriftart wählt die Schriftart der Steine für diesen Lauf. Sonst wird nichts behalten: Der nächste Start beginnt mit einem leeren Spielbrett.</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>Datei &gt; Speichern unter legt das Spiel in einer Datei ab; Datei &gt; Gespeichertes Spiel öffnen (%1) holt es zurück und zählt den Punktestand neu. Der Stein in der Hand wird nicht gespeichert. Datei &gt; Drucken (%2) druckt ein Bild des Fensters, und Bearbeiten &gt; Schriftart wählt die Schriftart der Steine für diese Sitzung. Sonst wird nichts behalten: Der nächste Start beginnt mit einem leeren Spielbrett.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -485,7 +497,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Klicken, um den Punktestand neu zu berechnen</translation>
+        <translation>Klicken, um den Punktestand neu zu zählen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -493,7 +505,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Neue Steine zufällig ziehen und den Punktestand neu berechnen</translation>
+        <translation>Neue Steine zufällig ziehen und den Punktestand neu zählen</translation>
     </message>
     <message>
         <source>Get Tiles</source>
@@ -501,7 +513,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Zeigt, wie viele Steine noch zu spielen sind</translation>
+        <translation>Zeigt, wie viele Steine noch im Beutel sind</translation>
     </message>
     <message>
         <source>Tiles Left</source>

@@ -137,6 +137,11 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Desarrolladores de Tesselo, GPLv3+</translation>
+    </message>
 </context>
 <context>
     <name>TAnnouncer</name>
@@ -172,8 +177,8 @@
         <comment>spoken</comment>
         <extracomment>A sentence of its own: after &quot;Drew …&quot;, &quot;No tiles drawn.&quot; and &quot;Score: …&quot;, and after &quot;New game. Dealt …&quot;. n: how many tiles are left in the bag.</extracomment>
         <translation>
-            <numerusform>Fichas sin jugar: %n.</numerusform>
-            <numerusform>Fichas sin jugar: %n.</numerusform>
+            <numerusform>Ficha en la bolsa: %n.</numerusform>
+            <numerusform>Fichas en la bolsa: %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -373,24 +378,26 @@
         <translation>Los puntos</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Cada par de fichas que se tocan por un lado suma dos puntos, sean cuales sean sus letras; las fichas que solo se tocan por una esquina no suman nada. Los puntos no se recuentan mientras mueve fichas: Robar los recuenta, igual que un clic en los puntos o Ctrl+R.</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>Cada par de fichas que se tocan por un lado suma dos puntos, sean cuales sean sus letras; las fichas que solo se tocan por una esquina no suman nada. Los puntos no se recuentan mientras mueve fichas: Robar los recuenta, igual que un clic en los puntos o %1.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>La bolsa, el atril, las estrellas y la mano</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>Nueva partida (el botón, Archivo &gt; Nueva partida o Ctrl+N) pregunta si está seguro, luego vacía el tablero, llena la bolsa con 98 letras y reparte diez de ellas en el atril. Dos estrellas esperan al pie del atril: una estrella no tiene letra, pero puntúa como cualquier otra ficha.</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>Nueva partida (el botón, Archivo &gt; Nueva partida o %1) pregunta si está seguro, luego vacía el tablero, llena la bolsa con 98 letras y reparte diez de ellas en el atril. Dos estrellas esperan al pie del atril: una estrella no tiene letra, pero puntúa como cualquier otra ficha.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
-        <translation>Robar llena los huecos vacíos del atril con fichas de la bolsa. El número bajo el atril muestra las fichas sin jugar que quedan en la bolsa; la línea al pie de la ventana muestra la bolsa en orden alfabético, con un punto por cada letra ya robada.</translation>
+        <translation>Robar llena los huecos vacíos del atril con fichas de la bolsa. El número bajo el atril muestra las fichas que quedan en la bolsa; la línea al pie de la ventana muestra la bolsa en orden alfabético, con un punto por cada letra ya robada.</translation>
     </message>
     <message>
         <source>The hand is the single square beside the rack. It holds one tile: every tile goes through it, from the rack to the board, from the board back to the rack, or from one square of the board to another. Any empty square of the board takes any tile.</source>
-        <translation>La mano es la casilla suelta junto al atril. Sostiene una ficha: toda ficha pasa por ella, del atril al tablero, del tablero de vuelta al atril o de una casilla del tablero a otra. Cualquier casilla vacía del tablero admite cualquier ficha.</translation>
+        <translation>La mano es la casilla aparte, junto al atril. Sostiene una ficha: toda ficha pasa por ella, del atril al tablero, del tablero de vuelta al atril o de una casilla del tablero a otra. Cualquier casilla vacía del tablero admite cualquier ficha.</translation>
     </message>
     <message>
         <source>With the mouse</source>
@@ -417,20 +424,24 @@
         <translation>Espacio toma la ficha de la casilla actual, como un clic izquierdo; Intro coloca allí la ficha en la mano, como un clic derecho.</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Ctrl+Arriba, Ctrl+Abajo, Ctrl+Izquierda y Ctrl+Derecha mueven todas las palabras.</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1, %2, %3 y %4 mueven todas las palabras.</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Ctrl+R recuenta los puntos.</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 recuenta los puntos.</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Ctrl+N empieza una nueva partida, Ctrl+O abre una partida guardada y Ctrl+P imprime.</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 empieza una nueva partida, %2 abre una partida guardada y %3 imprime.</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 abre esta ventana y Esc la cierra. Alt+A, Alt+E y Alt+Y abren los menús Archivo, Editar y Ayuda.</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 abre esta ventana y %2 la cierra. %3, %4 y %5 abren los menús Archivo, Editar y Ayuda.</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -438,15 +449,16 @@
     </message>
     <message>
         <source>The arrow buttons around the board, or Ctrl with an arrow key, move everything on the board one square that way. A move is refused, with a message, while the row or column at that edge holds a tile.</source>
-        <translation>Los botones de flecha alrededor del tablero, o Ctrl con una flecha, mueven todo lo que hay en el tablero una casilla en ese sentido. El movimiento se rechaza, con un mensaje, mientras la fila o la columna de ese borde tenga una ficha.</translation>
+        <translation>Los botones de flecha alrededor del tablero, o Control con una flecha, mueven todo lo que hay en el tablero una casilla en ese sentido. El movimiento se rechaza, con un mensaje, mientras la fila o la columna de ese borde tenga una ficha.</translation>
     </message>
     <message>
         <source>Saving, opening and printing</source>
         <translation>Guardar, abrir e imprimir</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Archivo &gt; Guardar como guarda la partida en un archivo; Archivo &gt; Abrir una partida guardada (Ctrl+O) la recupera y recuenta los puntos. La ficha en la mano no se guarda. Archivo &gt; Imprimir (Ctrl+P) imprime una imagen de la ventana, y Editar &gt; Tipo de letra elige el tipo de letra de las fichas para esta sesión. No se conserva nada más: la siguiente sesión empieza con el tablero vacío.</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>Archivo &gt; Guardar como guarda la partida en un archivo; Archivo &gt; Abrir una partida guardada (%1) la recupera y recuenta los puntos. La ficha en la mano no se guarda. Archivo &gt; Imprimir (%2) imprime una imagen de la ventana, y Editar &gt; Tipo de letra elige el tipo de letra de las fichas para esta sesión. No se conserva nada más: la siguiente sesión empieza con el tablero vacío.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -454,7 +466,7 @@
     </message>
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
-        <translation>El tablero y el atril son tablas. Cada casilla se lee como su letra, «%1» o «%2», con su columna y su fila contadas desde 1; la mano se lee con su ficha, como «%3» mientras está vacía. Tras cada jugada el juego dice qué ha pasado: la ficha tomada, dónde se colocó una ficha, en qué sentido se movieron las palabras, las letras robadas con las fichas sin jugar y los puntos.</translation>
+        <translation>El tablero y el atril son tablas. Cada casilla se lee como su letra, «%1» o «%2», con su columna y su fila contadas desde 1; la mano se lee con su ficha, como «%3» mientras está vacía. Tras cada jugada el juego dice qué ha pasado: la ficha tomada, dónde se colocó una ficha, en qué sentido se movieron las palabras, las letras robadas con las fichas de la bolsa y los puntos.</translation>
     </message>
 </context>
 <context>
@@ -501,11 +513,11 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Muestra el número de fichas que quedan por jugar</translation>
+        <translation>Muestra el número de fichas que quedan en la bolsa</translation>
     </message>
     <message>
         <source>Tiles Left</source>
-        <translation>sin jugar</translation>
+        <translation>en bolsa</translation>
     </message>
     <message>
         <source>Clear the board and start a new game</source>
@@ -557,7 +569,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -617,7 +629,7 @@
     </message>
     <message>
         <source>16 columns by 16 rows. The arrow keys, Home, End, Page Up and Page Down move the current square; Space picks up the tile there, Enter puts the tile in hand down there. Ctrl with an arrow key moves all the words.</source>
-        <translation>16 columnas por 16 filas. Las flechas, Inicio, Fin, Re Pág y Av Pág mueven la casilla actual; Espacio toma la ficha de ahí, Intro coloca ahí la ficha de la mano. Ctrl con una flecha mueve todas las palabras.</translation>
+        <translation>16 columnas por 16 filas. Las flechas, Inicio, Fin, Re Pág y Av Pág mueven la casilla actual; Espacio toma la ficha de ahí, Intro coloca ahí la ficha de la mano. Control con una flecha mueve todas las palabras.</translation>
     </message>
     <message>
         <source>Your tiles, 2 columns by 6 rows. The arrow keys move the current slot; Space picks up the tile there, Enter puts the tile in hand back there.</source>
@@ -629,7 +641,7 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
-        <translation>Ctrl+R recuenta los puntos y los dice con las fichas sin jugar.</translation>
+        <translation>Control+R recuenta los puntos y los dice con las fichas de la bolsa.</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
@@ -637,15 +649,15 @@
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
-        <translation>Ctrl+R dice los puntos y las fichas sin jugar.</translation>
+        <translation>Control+R dice los puntos y las fichas de la bolsa.</translation>
     </message>
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
-        <translation>Espacio, o Ctrl+N en cualquier lugar, pregunta si se empieza una nueva partida.</translation>
+        <translation>Espacio, o Control+N en cualquier lugar, pregunta si se empieza una nueva partida.</translation>
     </message>
     <message>
         <source>A letter-tile game. Tab goes through the board, New Game, the hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
-        <translation>Un juego de fichas con letras. Tab recorre el tablero, Nueva partida, la mano, el atril y Robar. En el tablero o el atril: las flechas mueven, Espacio toma, Intro coloca. Ctrl+flechas mueven todas las palabras. Ctrl+N: nueva partida. Ctrl+R: los puntos y las fichas sin jugar.</translation>
+        <translation>Un juego de fichas con letras. Tab recorre el tablero, Nueva partida, la mano, el atril y Robar. En el tablero o el atril: las flechas mueven, Espacio toma, Intro coloca. Control+flechas mueven todas las palabras. Control+N: nueva partida. Control+R: los puntos y las fichas de la bolsa.</translation>
     </message>
     <message>
         <source>New Game</source>

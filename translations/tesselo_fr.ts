@@ -92,7 +92,7 @@
     <message>
         <source>Build a block of interlocking words from random letter tiles</source>
         <extracomment>One line that sums the game up, in menus and software centres.</extracomment>
-        <translation>Construire un bloc de mots entrecroisés avec des lettres tirées au hasard</translation>
+        <translation>Construire un bloc de mots entrecroisés avec des jetons piochés au hasard</translation>
     </message>
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
@@ -137,6 +137,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Développeurs de Tesselo, GPLv3+</translation>
+    </message>
 </context>
 <context>
     <name>TAnnouncer</name>
@@ -172,8 +177,8 @@
         <comment>spoken</comment>
         <extracomment>A sentence of its own: after &quot;Drew …&quot;, &quot;No tiles drawn.&quot; and &quot;Score: …&quot;, and after &quot;New game. Dealt …&quot;. n: how many tiles are left in the bag.</extracomment>
         <translation>
-            <numerusform>Jeton à jouer&#xa0;: %n.</numerusform>
-            <numerusform>Jetons à jouer&#xa0;: %n.</numerusform>
+            <numerusform>Jeton dans le sac&#xa0;: %n.</numerusform>
+            <numerusform>Jetons dans le sac&#xa0;: %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -373,20 +378,22 @@
         <translation>Le score</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Chaque paire de jetons qui se touchent par un côté rapporte deux points, quelles que soient leurs lettres&#xa0;; des jetons qui ne se touchent que par un coin ne rapportent rien. Le score n’est pas recompté pendant que vous déplacez des jetons&#xa0;: Piocher le recompte, tout comme un clic sur le score ou Ctrl+R.</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>Chaque paire de jetons qui se touchent par un côté rapporte deux points, quelles que soient leurs lettres&#xa0;; des jetons qui ne se touchent que par un coin ne rapportent rien. Le score n’est pas recompté pendant que vous déplacez des jetons&#xa0;: Piocher le recompte, tout comme un clic sur le score ou %1.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>Le sac, le chevalet, les étoiles et la main</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>Nouvelle partie (le bouton, Fichier &gt; Nouvelle partie ou Ctrl+N) demande confirmation, puis vide le plateau, remplit le sac de 98 lettres et en distribue dix sur le chevalet. Deux étoiles attendent en bas du chevalet&#xa0;: une étoile ne porte aucune lettre, mais elle rapporte des points comme les autres.</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>Nouvelle partie (le bouton, Fichier &gt; Nouvelle partie ou %1) demande confirmation, puis vide le plateau, remplit le sac de 98 lettres et en distribue dix sur le chevalet. Deux étoiles attendent en bas du chevalet&#xa0;: une étoile ne porte aucune lettre, mais elle rapporte des points comme les autres.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
-        <translation>Piocher remplit les emplacements vides du chevalet à partir du sac. Le nombre sous le chevalet indique les jetons à jouer encore dans le sac&#xa0;; la ligne en bas de la fenêtre montre le sac dans l’ordre alphabétique, avec un point pour chaque lettre déjà piochée.</translation>
+        <translation>Piocher remplit les emplacements vides du chevalet à partir du sac. Le nombre sous le chevalet indique combien de jetons restent dans le sac&#xa0;; la ligne en bas de la fenêtre montre le sac dans l’ordre alphabétique, avec un point pour chaque lettre déjà piochée.</translation>
     </message>
     <message>
         <source>The hand is the single square beside the rack. It holds one tile: every tile goes through it, from the rack to the board, from the board back to the rack, or from one square of the board to another. Any empty square of the board takes any tile.</source>
@@ -417,20 +424,24 @@
         <translation>Espace prend le jeton de la case active, comme un clic gauche&#xa0;; Entrée y pose le jeton en main, comme un clic droit.</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Ctrl+Haut, Ctrl+Bas, Ctrl+Gauche et Ctrl+Droite déplacent tous les mots.</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1, %2, %3 et %4 déplacent tous les mots.</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Ctrl+R recompte le score.</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 recompte le score.</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Ctrl+N commence une nouvelle partie, Ctrl+O ouvre une partie enregistrée et Ctrl+P imprime.</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 commence une nouvelle partie, %2 ouvre une partie enregistrée et %3 imprime.</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 ouvre cette fenêtre et Échap la ferme. Alt+F, Alt+É et Alt+A ouvrent les menus Fichier, Édition et Aide.</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 ouvre cette fenêtre et %2 la ferme. %3, %4 et %5 ouvrent les menus Fichier, Édition et Aide.</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -445,8 +456,9 @@
         <translation>Enregistrer, ouvrir et imprimer</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Fichier &gt; Enregistrer sous garde la partie dans un fichier&#xa0;; Fichier &gt; Ouvrir une partie enregistrée (Ctrl+O) la reprend et recompte le score. Le jeton en main n’est pas enregistré. Fichier &gt; Imprimer (Ctrl+P) imprime une image de la fenêtre, et Édition &gt; Police choisit la police des jetons pour cette session. Rien d’autre n’est gardé&#xa0;: la session suivante commence avec un plateau vide.</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>Fichier &gt; Enregistrer sous garde la partie dans un fichier&#xa0;; Fichier &gt; Ouvrir une partie enregistrée (%1) la reprend et recompte le score. Le jeton en main n’est pas enregistré. Fichier &gt; Imprimer (%2) imprime une image de la fenêtre, et Édition &gt; Police choisit la police des jetons pour cette session. Rien d’autre n’est gardé&#xa0;: la session suivante commence avec un plateau vide.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -454,7 +466,7 @@
     </message>
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
-        <translation>Le plateau et le chevalet sont des tableaux. Chaque case est lue comme sa lettre, «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;», avec sa colonne et sa ligne comptées à partir de 1&#xa0;; la main est lue avec son jeton, comme «&#xa0;%3&#xa0;» tant qu’elle est vide. Après chaque coup, le jeu dit ce qui s’est passé&#xa0;: le jeton pris, où un jeton a été posé, dans quel sens les mots ont été déplacés, les lettres piochées avec les jetons à jouer et le score.</translation>
+        <translation>Le plateau et le chevalet sont des tableaux. Chaque case est lue comme sa lettre, «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;», avec sa colonne et sa ligne comptées à partir de 1&#xa0;; la main est lue avec son jeton, comme «&#xa0;%3&#xa0;» tant qu’elle est vide. Après chaque coup, le jeu dit ce qui s’est passé&#xa0;: le jeton pris, où un jeton a été posé, dans quel sens les mots ont été déplacés, les lettres piochées avec les jetons dans le sac et le score.</translation>
     </message>
 </context>
 <context>
@@ -485,7 +497,7 @@
     </message>
     <message>
         <source>Click to recalculate the score</source>
-        <translation>Cliquer pour recalculer le score</translation>
+        <translation>Cliquer pour recompter le score</translation>
     </message>
     <message>
         <source>Score</source>
@@ -493,7 +505,7 @@
     </message>
     <message>
         <source>Get more random tiles and recalculate the score</source>
-        <translation>Piocher de nouveaux jetons au hasard et recalculer le score</translation>
+        <translation>Piocher de nouveaux jetons au hasard et recompter le score</translation>
     </message>
     <message>
         <source>Get Tiles</source>
@@ -501,11 +513,11 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Affiche le nombre de jetons qui restent à jouer</translation>
+        <translation>Affiche le nombre de jetons qui restent dans le sac</translation>
     </message>
     <message>
         <source>Tiles Left</source>
-        <translation>à jouer</translation>
+        <translation>au sac</translation>
     </message>
     <message>
         <source>Clear the board and start a new game</source>
@@ -513,7 +525,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nouv. partie</translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Move all the words up</source>
@@ -585,7 +597,7 @@
     </message>
     <message>
         <source>&amp;About Tesselo...</source>
-        <translation>À &amp;propos de Tesselo</translation>
+        <translation>À propos de &amp;Tesselo</translation>
     </message>
     <message>
         <source>Tile in hand: %1</source>
@@ -629,7 +641,7 @@
     </message>
     <message>
         <source>Ctrl+R recounts the score and says it with the tiles left.</source>
-        <translation>Ctrl+R recompte le score et l’annonce avec les jetons à jouer.</translation>
+        <translation>Ctrl+R recompte le score et l’annonce avec les jetons dans le sac.</translation>
     </message>
     <message>
         <source>Space draws tiles into the empty rack slots and recounts the score.</source>
@@ -637,7 +649,7 @@
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
-        <translation>Ctrl+R annonce le score et les jetons à jouer.</translation>
+        <translation>Ctrl+R annonce le score et les jetons dans le sac.</translation>
     </message>
     <message>
         <source>Space, or Ctrl+N anywhere, asks whether to start a new game.</source>
@@ -645,7 +657,7 @@
     </message>
     <message>
         <source>A letter-tile game. Tab goes through the board, New Game, the hand, the rack and Get Tiles. On the board or the rack: arrow keys move, Space picks up, Enter puts down. Ctrl+arrow keys move all the words. Ctrl+N: new game. Ctrl+R: the score and the tiles left.</source>
-        <translation>Un jeu de lettres. Tab parcourt le plateau, Nouvelle partie, la main, le chevalet et Piocher. Sur le plateau ou le chevalet&#xa0;: les flèches déplacent, Espace prend, Entrée pose. Ctrl+flèches déplacent tous les mots. Ctrl+N&#xa0;: nouvelle partie. Ctrl+R&#xa0;: le score et les jetons à jouer.</translation>
+        <translation>Un jeu de lettres. Tab parcourt le plateau, Nouvelle partie, la main, le chevalet et Piocher. Sur le plateau ou le chevalet&#xa0;: les flèches déplacent, Espace prend, Entrée pose. Ctrl+flèches déplacent tous les mots. Ctrl+N&#xa0;: nouvelle partie. Ctrl+R&#xa0;: le score et les jetons dans le sac.</translation>
     </message>
     <message>
         <source>New Game</source>

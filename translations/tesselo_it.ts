@@ -137,6 +137,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Sviluppatori di Tesselo, GPLv3+</translation>
+    </message>
 </context>
 <context>
     <name>TAnnouncer</name>
@@ -373,16 +378,18 @@
         <translation>Il punteggio</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Ogni coppia di tessere che si toccano lungo un lato vale due punti, qualunque siano le loro lettere; le tessere che si toccano solo in un angolo non valgono nulla. Il punteggio non viene ricalcolato mentre si spostano le tessere: lo ricalcola Pesca, come pure un clic sul punteggio o Ctrl+R.</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>Ogni coppia di tessere che si toccano lungo un lato vale due punti, quali che siano le loro lettere; le tessere che si toccano solo in un angolo non valgono nulla. Il punteggio non viene ricalcolato mentre si spostano le tessere: lo ricalcola Pesca, come pure un clic sul punteggio o %1.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>Il sacchetto, il leggio, le stelle e la mano</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>Nuova partita (il pulsante, File &gt; Nuova partita o Ctrl+N) chiede una conferma, poi svuota il tabellone, riempie il sacchetto con 98 lettere e ne distribuisce dieci sul leggio. In fondo al leggio attendono due stelle: una stella non porta alcuna lettera, ma vale punti come ogni altra tessera.</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>Nuova partita (il pulsante, File &gt; Nuova partita o %1) chiede una conferma, poi svuota il tabellone, riempie il sacchetto con 98 lettere e ne distribuisce dieci sul leggio. In fondo al leggio attendono due stelle: una stella non porta alcuna lettera, ma vale punti come ogni altra tessera.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
@@ -414,23 +421,27 @@
     </message>
     <message>
         <source>Space picks up the tile on the current square, as a left-click does; Enter or Return puts the tile in hand down there, as a right-click does.</source>
-        <translation>Spazio prende la tessera della casella attiva, come un clic sinistro; Invio vi posa la tessera in mano, come un clic destro.</translation>
+        <translation>Spazio prende la tessera dalla casella attiva, come fa un clic sinistro; Invio, sulla tastiera o sul tastierino numerico, posa lì la tessera in mano, come fa un clic destro.</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Ctrl+Freccia su, Ctrl+Freccia giù, Ctrl+Freccia sinistra e Ctrl+Freccia destra spostano tutte le parole.</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1, %2, %3 e %4 spostano tutte le parole.</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Ctrl+R ricalcola il punteggio.</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 ricalcola il punteggio.</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Ctrl+N avvia una nuova partita, Ctrl+O apre una partita salvata e Ctrl+P stampa.</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 avvia una nuova partita, %2 apre una partita salvata e %3 stampa.</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 apre questa finestra ed Esc la chiude. Alt+F, Alt+M e Alt+A aprono i menu File, Modifica e Aiuto.</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 apre questa finestra ed %2 la chiude. %3, %4 e %5 aprono i menu File, Modifica e Aiuto.</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -445,8 +456,9 @@
         <translation>Salvare, aprire e stampare</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>File &gt; Salva come conserva la partita in un file; File &gt; Apri una partita salvata (Ctrl+O) la riprende e ricalcola il punteggio. La tessera in mano non viene salvata. File &gt; Stampa (Ctrl+P) stampa un’immagine della finestra e Modifica &gt; Carattere sceglie il carattere delle tessere per questa sessione. Nient’altro viene conservato: la sessione successiva inizia con un tabellone vuoto.</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>File &gt; Salva come conserva la partita in un file; File &gt; Apri una partita salvata (%1) la riprende e ricalcola il punteggio. La tessera in mano non viene salvata. File &gt; Stampa (%2) stampa un’immagine della finestra e Modifica &gt; Carattere sceglie il carattere delle tessere per questa sessione. Nient’altro viene conservato: la sessione successiva inizia con un tabellone vuoto.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -525,7 +537,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Mostra il numero di tessere che restano da giocare</translation>
+        <translation>Mostra il numero di tessere rimaste nel sacchetto</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>

@@ -97,7 +97,7 @@
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
         <extracomment>Words a player may search for, each followed by a semicolon, with no spaces around them.</extracomment>
-        <translation>woorden;letters;stenen;kruiswoord;bordspel;woordspel;</translation>
+        <translation>woorden;letters;stenen;kruiswoordpuzzel;bordspel;woordspel;</translation>
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
@@ -114,12 +114,12 @@
     <message>
         <source>A game in progress: interlocking words on the board, a full rack and the score</source>
         <extracomment>The caption of the screenshot of a game in progress.</extracomment>
-        <translation>Een spel in uitvoering: elkaar kruisende woorden op het bord, een vol plankje en de score</translation>
+        <translation>Een spel in volle gang: elkaar kruisende woorden op het bord, een vol plankje en de score</translation>
     </message>
     <message>
         <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Speluitleg (F1) legt de regels en alle toetsen uit in een eigen venster van het spel. Het spel is volledig met het toetsenbord en met een schermlezer te spelen, spreekt tien talen, slaat spellen op, opent en drukt ze af, en wordt geleverd als Debian-pakket met een handleidingpagina.</translation>
+        <translation>Speluitleg (F1) legt de regels en alle toetsen uit in een eigen venster van het spel. Het spel is volledig met het toetsenbord en met een schermlezer te spelen, spreekt tien talen, slaat spellen op, opent en drukt ze af, en wordt geleverd als Debian-pakket met een man-pagina.</translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Tesselo-ontwikkelaars, GPLv3+</translation>
     </message>
 </context>
 <context>
@@ -373,16 +378,18 @@
         <translation>De score</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Elk paar stenen dat elkaar langs een zijde raakt, levert twee punten op, welke letters ze ook dragen; stenen die elkaar alleen met een hoek raken, leveren niets op. De score wordt niet opnieuw geteld terwijl u stenen verplaatst: Trekken telt hem opnieuw, net als een klik op de score of Ctrl+R.</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>Elk paar stenen dat elkaar langs een zijde raakt, levert twee punten op, welke letters ze ook dragen; stenen die elkaar alleen met een hoek raken, leveren niets op. De score wordt niet opnieuw geteld terwijl u stenen verplaatst: Trekken telt hem opnieuw, net als een klik op de score of %1.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>De zak, het plankje, de sterren en de hand</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>Nieuw spel (de knop, Bestand &gt; Nieuw spel of Ctrl+N) vraagt of u het zeker weet, maakt dan het bord leeg, vult de zak met 98 letters en deelt er tien van uit op het plankje. Onder op het plankje wachten twee sterren: een ster draagt geen letter, maar levert punten op zoals elke andere steen.</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>Nieuw spel (de knop, Bestand &gt; Nieuw spel of %1) vraagt of u het zeker weet, maakt dan het bord leeg, vult de zak met 98 letters en deelt er tien van uit op het plankje. Onder op het plankje wachten twee sterren: een ster draagt geen letter, maar levert punten op zoals elke andere steen.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
@@ -417,20 +424,24 @@
         <translation>De spatiebalk pakt de steen op het huidige vak op, zoals een linkerklik; Enter legt de steen in de hand daar neer, zoals een rechterklik.</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Ctrl+Pijl omhoog, Ctrl+Pijl omlaag, Ctrl+Pijl links en Ctrl+Pijl rechts verschuiven alle woorden.</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1, %2, %3 en %4 verschuiven alle woorden.</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Ctrl+R telt de score opnieuw.</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 telt de score opnieuw.</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Ctrl+N begint een nieuw spel, Ctrl+O opent een opgeslagen spel en Ctrl+P drukt af.</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 begint een nieuw spel, %2 opent een opgeslagen spel en %3 drukt af.</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 opent dit venster en Esc sluit het. Alt+B, Alt+W en Alt+H openen de menu’s Bestand, Bewerken en Hulp.</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 opent dit venster en %2 sluit het. %3, %4 en %5 openen de menu’s Bestand, Bewerken en Hulp.</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -445,8 +456,9 @@
         <translation>Opslaan, openen en afdrukken</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Bestand &gt; Opslaan als bewaart het spel in een bestand; Bestand &gt; Opgeslagen spel openen (Ctrl+O) haalt het terug en telt de score opnieuw. De steen in de hand wordt niet opgeslagen. Bestand &gt; Afdrukken (Ctrl+P) drukt een afbeelding van het venster af, en Bewerken &gt; Lettertype kiest het lettertype van de stenen voor deze sessie. Verder wordt niets bewaard: de volgende sessie begint met een leeg bord.</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>Bestand &gt; Opslaan als bewaart het spel in een bestand; Bestand &gt; Opgeslagen spel openen (%1) haalt het terug en telt de score opnieuw. De steen in de hand wordt niet opgeslagen. Bestand &gt; Afdrukken (%2) drukt een afbeelding van het venster af, en Bewerken &gt; Lettertype kiest het lettertype van de stenen voor deze sessie. Verder wordt niets bewaard: de volgende sessie begint met een leeg bord.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -525,7 +537,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Toont hoeveel stenen er nog te spelen zijn</translation>
+        <translation>Toont hoeveel stenen er nog in de zak zitten</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>

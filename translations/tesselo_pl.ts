@@ -119,7 +119,7 @@
     <message>
         <source>How to Play (F1) explains the rules and every key in the game&apos;s own window. The game can be played entirely with the keyboard and with a screen reader, speaks ten languages, saves, opens and prints games, and comes as a Debian package with a manual page.</source>
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
-        <translation>Okno „Jak grać” (F1) objaśnia zasady i wszystkie klawisze w osobnym oknie gry. W grę można grać całkowicie za pomocą klawiatury i z czytnikiem ekranu; gra mówi w dziesięciu językach, zapisuje, otwiera i drukuje gry oraz jest dostępna jako pakiet Debiana ze stroną podręcznika.</translation>
+        <translation>„Jak grać” (F1) objaśnia zasady i wszystkie klawisze w osobnym oknie gry. W grę można grać całkowicie za pomocą klawiatury i z czytnikiem ekranu; gra mówi w dziesięciu językach, zapisuje, otwiera i drukuje gry oraz jest dostępna jako pakiet Debiana ze stroną podręcznika.</translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Twórcy Tesselo, GPLv3+</translation>
     </message>
 </context>
 <context>
@@ -376,16 +381,18 @@
         <translation>Wynik</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Każda para płytek stykających się bokiem daje dwa punkty, bez względu na litery; płytki stykające się tylko rogiem nie dają nic. Podczas przesuwania płytek wynik nie jest przeliczany: przelicza go przycisk „Dobierz”, a także kliknięcie wyniku lub Ctrl+R.</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>Każda para płytek stykających się bokiem daje dwa punkty, bez względu na litery; płytki stykające się tylko rogiem nie dają nic. Podczas przesuwania płytek wynik nie jest przeliczany: przelicza go przycisk „Dobierz”, a także kliknięcie wyniku lub %1.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>Woreczek, stojak, gwiazdki i ręka</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>„Nowa gra” (przycisk, Plik &gt; Nowa gra lub Ctrl+N) prosi o potwierdzenie, a następnie czyści planszę, napełnia woreczek 98 literami i rozdaje dziesięć z nich na stojak. Na dole stojaka czekają dwie gwiazdki: gwiazdka nie ma litery, ale daje punkty jak każda inna płytka.</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>„Nowa gra” (przycisk, Plik &gt; Nowa gra lub %1) prosi o potwierdzenie, a następnie czyści planszę, napełnia woreczek 98 literami i rozdaje dziesięć z nich na stojak. Na dole stojaka czekają dwie gwiazdki: gwiazdka nie ma litery, ale daje punkty jak każda inna płytka.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
@@ -420,20 +427,24 @@
         <translation>Spacja podnosi płytkę z bieżącego pola, tak jak kliknięcie lewym przyciskiem; Enter lub Return kładzie tam płytkę z ręki, tak jak kliknięcie prawym przyciskiem.</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Ctrl+Strzałka w górę, Ctrl+Strzałka w dół, Ctrl+Strzałka w lewo i Ctrl+Strzałka w prawo przesuwają wszystkie słowa.</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1, %2, %3 i %4 przesuwają wszystkie słowa.</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Ctrl+R przelicza wynik.</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 przelicza wynik.</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Ctrl+N rozpoczyna nową grę, Ctrl+O otwiera zapisaną grę, a Ctrl+P drukuje.</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 rozpoczyna nową grę, %2 otwiera zapisaną grę, a %3 drukuje.</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 otwiera to okno, a Esc je zamyka. Alt+P, Alt+E i Alt+C otwierają menu Plik, Edycja i Pomoc.</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 otwiera to okno, a %2 je zamyka. %3, %4 i %5 otwierają menu Plik, Edycja i Pomoc.</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -448,8 +459,9 @@
         <translation>Zapisywanie, otwieranie i drukowanie</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Plik &gt; Zapisz jako zapisuje grę w pliku; Plik &gt; Otwórz zapisaną grę (Ctrl+O) przywraca ją i przelicza wynik. Płytka w ręce nie jest zapisywana. Plik &gt; Drukuj (Ctrl+P) drukuje obraz okna, a Edycja &gt; Czcionka wybiera czcionkę płytek na czas bieżącego uruchomienia. Nic więcej nie jest zachowywane: po ponownym uruchomieniu plansza jest pusta.</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>Plik &gt; Zapisz jako zapisuje grę w pliku; Plik &gt; Otwórz zapisaną grę (%1) przywraca ją i przelicza wynik. Płytka w ręce nie jest zapisywana. Plik &gt; Drukuj (%2) drukuje obraz okna, a Edycja &gt; Czcionka wybiera czcionkę płytek na czas bieżącego uruchomienia. Nic więcej nie jest zachowywane: po ponownym uruchomieniu plansza jest pusta.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -528,7 +540,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Pokazuje liczbę płytek pozostałych do zagrania</translation>
+        <translation>Pokazuje liczbę płytek pozostałych w woreczku</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
@@ -610,7 +622,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Zapisz &amp;jako…</translation>
+        <translation>Zapisz j&amp;ako…</translation>
     </message>
     <message>
         <source>&amp;Print</source>

@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
-        <translation>Tesselo é um jogo de tabuleiro com peças de letras para um jogador. Compre peças ao acaso de um saco de 98 letras para o seu suporte, leve-as uma de cada vez pela sua mão até um tabuleiro de 16 por 16 e monte um bloco de palavras cruzadas.</translation>
+        <translation>Tesselo é um jogo de tabuleiro com peças de letras para um jogador. Tire peças ao acaso de um saco de 98 letras para o seu suporte, leve-as uma de cada vez pela sua mão até um tabuleiro de 16 por 16 e monte um bloco de palavras cruzadas.</translation>
     </message>
     <message>
         <source>There is no dictionary: you judge your own words. Every pair of tiles that touch across an edge scores two points. Move the whole block of words around the board, save a game and open it again, print the board and choose the font of the tiles.</source>
-        <translation>Não há dicionário: você mesmo julga as suas palavras. Cada par de peças que se tocam por um lado vale dois pontos. Mova todo o bloco de palavras pelo tabuleiro, salve um jogo e abra-o novamente, imprima o tabuleiro e escolha a fonte das peças.</translation>
+        <translation>Não há dicionário: você julga as suas próprias palavras. Cada par de peças que se tocam por um lado vale dois pontos. Mova todo o bloco de palavras pelo tabuleiro, salve um jogo e abra-o novamente, imprima o tabuleiro e escolha a fonte das peças.</translation>
     </message>
     <message>
         <source>Play with the mouse or entirely with the keyboard. Screen readers such as Orca read the board, the rack and every play. How to Play (F1) explains the rules and every key.</source>
@@ -136,6 +136,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Desenvolvedores do Tesselo, GPLv3+</translation>
     </message>
 </context>
 <context>
@@ -366,23 +371,25 @@
     </message>
     <message>
         <source>Build a block of interlocking words on the board from letter tiles drawn at random. There is no dictionary: you judge your own words.</source>
-        <translation>Monte no tabuleiro um bloco de palavras cruzadas com peças de letras compradas ao acaso. Não há dicionário: você mesmo julga as suas palavras.</translation>
+        <translation>Monte no tabuleiro um bloco de palavras cruzadas com peças de letras compradas ao acaso. Não há dicionário: você julga as suas próprias palavras.</translation>
     </message>
     <message>
         <source>The score</source>
         <translation>A pontuação</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Cada par de peças que se tocam por um lado vale dois pontos, sejam quais forem as suas letras; peças que se tocam só por um canto não valem nada. A pontuação não é recontada enquanto você move peças: Comprar a reconta, assim como um clique na pontuação ou Ctrl+R.</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>Cada par de peças que se tocam por um lado vale dois pontos, sejam quais forem as suas letras; peças que se tocam só por um canto não valem nada. A pontuação não é recontada enquanto você move peças: Comprar a reconta, assim como um clique na pontuação ou %1.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>O saco, o suporte, as estrelas e a mão</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>Novo jogo (o botão, Arquivo &gt; Novo jogo ou Ctrl+N) pergunta se você tem certeza, depois limpa o tabuleiro, enche o saco com 98 letras e distribui dez delas no suporte. Duas estrelas esperam na parte de baixo do suporte: uma estrela não tem letra, mas vale pontos como qualquer outra peça.</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>Novo jogo (o botão, Arquivo &gt; Novo jogo ou %1) pergunta se você tem certeza, depois limpa o tabuleiro, enche o saco com 98 letras e distribui dez delas no suporte. Duas estrelas esperam na parte de baixo do suporte: uma estrela não tem letra, mas vale pontos como qualquer outra peça.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
@@ -417,20 +424,24 @@
         <translation>Espaço pega a peça da casa atual, como um clique com o botão esquerdo; Enter coloca ali a peça na mão, como um clique com o botão direito.</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Ctrl+Seta para cima, Ctrl+Seta para baixo, Ctrl+Seta para a esquerda e Ctrl+Seta para a direita movem todas as palavras.</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1, %2, %3 e %4 movem todas as palavras.</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Ctrl+R reconta a pontuação.</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 reconta a pontuação.</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Ctrl+N começa um novo jogo, Ctrl+O abre um jogo salvo e Ctrl+P imprime.</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 começa um novo jogo, %2 abre um jogo salvo e %3 imprime.</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 abre esta janela e Esc a fecha. Alt+A, Alt+E e Alt+J abrem os menus Arquivo, Editar e Ajuda.</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 abre esta janela e %2 a fecha. %3, %4 e %5 abrem os menus Arquivo, Editar e Ajuda.</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -445,8 +456,9 @@
         <translation>Salvar, abrir e imprimir</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Arquivo &gt; Salvar como guarda o jogo num arquivo; Arquivo &gt; Abrir um jogo salvo (Ctrl+O) o traz de volta e reconta a pontuação. A peça na mão não é salva. Arquivo &gt; Imprimir (Ctrl+P) imprime uma imagem da janela, e Editar &gt; Fonte escolhe a fonte das peças para esta execução. Nada mais é guardado: a próxima execução começa com um tabuleiro vazio.</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>Arquivo &gt; Salvar como guarda o jogo num arquivo; Arquivo &gt; Abrir um jogo salvo (%1) o traz de volta e reconta a pontuação. A peça na mão não é salva. Arquivo &gt; Imprimir (%2) imprime uma imagem da janela, e Editar &gt; Fonte escolhe a fonte das peças para esta execução. Nada mais é guardado: a próxima execução começa com um tabuleiro vazio.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -525,7 +537,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>Mostra o número de peças que restam para jogar</translation>
+        <translation>Mostra o número de peças que restam no saco</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>
@@ -533,7 +545,7 @@
     </message>
     <message>
         <source>Tiles Left</source>
-        <translation>a jogar</translation>
+        <translation>no saco</translation>
     </message>
     <message>
         <source>Clear the board and start a new game</source>
@@ -595,7 +607,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;New Game</source>

@@ -137,6 +137,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Разработчики Tesselo, GPLv3+</translation>
+    </message>
 </context>
 <context>
     <name>TAnnouncer</name>
@@ -211,9 +216,9 @@
         <source>New game. Dealt %1.</source>
         <extracomment>The first sentences of a new game; &quot;Tiles left: …&quot; follows. %1: the tiles dealt into the rack, a spoken list; n: how many.</extracomment>
         <translation>
-            <numerusform>Новая игра. Роздана фишка: %1.</numerusform>
-            <numerusform>Новая игра. Розданы фишки: %1.</numerusform>
-            <numerusform>Новая игра. Розданы фишки: %1.</numerusform>
+            <numerusform>Новая игра. Раздана фишка: %1.</numerusform>
+            <numerusform>Новая игра. Разданы фишки: %1.</numerusform>
+            <numerusform>Новая игра. Разданы фишки: %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -376,16 +381,18 @@
         <translation>Счёт</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>Каждая пара фишек, соприкасающихся сторонами, приносит два очка, какие бы буквы на них ни были; фишки, соприкасающиеся только углами, ничего не приносят. Пока вы передвигаете фишки, счёт не пересчитывается: его пересчитывает кнопка «Добрать», а также щелчок по счёту или Ctrl+R.</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>Каждая пара фишек, соприкасающихся сторонами, приносит два очка, какие бы буквы на них ни были; фишки, соприкасающиеся только углами, ничего не приносят. Пока вы передвигаете фишки, счёт не пересчитывается: его пересчитывает кнопка «Добрать», а также щелчок по счёту или %1.</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>Мешок, подставка, звёзды и рука</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>«Новая игра» (кнопка, Файл &gt; Новая игра или Ctrl+N) спрашивает подтверждение, затем очищает доску, наполняет мешок 98 буквами и раздаёт десять из них на подставку. Внизу подставки лежат две звезды: на звезде нет буквы, но она приносит очки, как любая другая фишка.</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>«Новая игра» (кнопка, Файл &gt; Новая игра или %1) спрашивает подтверждение, затем очищает доску, наполняет мешок 98 буквами и раздаёт десять из них на подставку. Внизу подставки лежат две звезды: на звезде нет буквы, но она приносит очки, как любая другая фишка.</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
@@ -420,20 +427,24 @@
         <translation>Пробел берёт фишку с текущей клетки, как щелчок левой кнопкой; Enter или Return кладёт туда фишку из руки, как щелчок правой кнопкой.</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Ctrl+Вверх, Ctrl+Вниз, Ctrl+Влево и Ctrl+Вправо сдвигают все слова.</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1, %2, %3 и %4 сдвигают все слова.</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Ctrl+R пересчитывает счёт.</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 пересчитывает счёт.</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Ctrl+N начинает новую игру, Ctrl+O открывает сохранённую игру, а Ctrl+P печатает.</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 начинает новую игру, %2 открывает сохранённую игру, а %3 печатает.</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 открывает это окно, а Esc закрывает его. Alt+Ф, Alt+П и Alt+С открывают меню «Файл», «Правка» и «Справка».</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 открывает это окно, а %2 закрывает его. %3, %4 и %5 открывают меню «Файл», «Правка» и «Справка».</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -448,8 +459,9 @@
         <translation>Сохранение, открытие и печать</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>Файл &gt; Сохранить как сохраняет игру в файл; Файл &gt; Открыть сохранённую игру (Ctrl+O) возвращает её и пересчитывает счёт. Фишка в руке не сохраняется. Файл &gt; Печать (Ctrl+P) печатает изображение окна, а Правка &gt; Шрифт выбирает шрифт фишек на время этого запуска. Больше ничего не сохраняется: следующий запуск начинается с пустой доски.</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>Файл &gt; Сохранить как сохраняет игру в файл; Файл &gt; Открыть сохранённую игру (%1) возвращает её и пересчитывает счёт. Фишка в руке не сохраняется. Файл &gt; Печать (%2) печатает изображение окна, а Правка &gt; Шрифт выбирает шрифт фишек на время этого запуска. Больше ничего не сохраняется: следующий запуск начинается с пустой доски.</translation>
     </message>
     <message>
         <source>With a screen reader</source>

@@ -92,7 +92,7 @@
     <message>
         <source>Build a block of interlocking words from random letter tiles</source>
         <extracomment>One line that sums the game up, in menus and software centres.</extracomment>
-        <translation>用随机的字母牌拼出一块纵横交错的单词</translation>
+        <translation>用随机的字母牌拼出纵横交错的单词</translation>
     </message>
     <message>
         <source>words;letters;tiles;crossword;board game;</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Tesselo is a letter-tile board game for one player. Draw tiles at random from a bag of 98 letters into your rack, carry them one at a time through your hand onto a 16 by 16 board and build a block of interlocking words.</source>
-        <translation>Tesselo 是一款单人字母牌棋盘游戏。从装有 98 个字母的牌袋中随机摸牌放到牌架上，再通过手一次一张地把牌移到 16×16 的棋盘上，拼出一块纵横交错的单词。</translation>
+        <translation>Tesselo 是一款单人字母牌棋盘游戏。从装有 98 个字母的牌袋中随机摸牌放到牌架上，再通过手一次一张地把牌移到 16×16 的棋盘上，拼出纵横交错的单词。</translation>
     </message>
     <message>
         <source>There is no dictionary: you judge your own words. Every pair of tiles that touch across an edge scores two points. Move the whole block of words around the board, save a game and open it again, print the board and choose the font of the tiles.</source>
@@ -136,6 +136,11 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>© Tesselo devs, GPLv3+</source>
+        <extracomment>The copyright line: the developers, and the licence, the GNU GPL version 3 or any later version.</extracomment>
+        <translation>© Tesselo 开发者，GPLv3+</translation>
     </message>
 </context>
 <context>
@@ -363,23 +368,25 @@
     </message>
     <message>
         <source>Build a block of interlocking words on the board from letter tiles drawn at random. There is no dictionary: you judge your own words.</source>
-        <translation>用随机摸到的字母牌在棋盘上拼出一块纵横交错的单词。游戏没有词典：单词由您自己判断。</translation>
+        <translation>用随机摸到的字母牌在棋盘上拼出纵横交错的单词。游戏没有词典：单词由您自己判断。</translation>
     </message>
     <message>
         <source>The score</source>
         <translation>得分</translation>
     </message>
     <message>
-        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R.</source>
-        <translation>每对边相邻的牌得两分，与牌上的字母无关；只有角相接触的牌不得分。移动牌时不会重新计算得分：“摸牌”会重新计算，单击得分或按 Ctrl+R 也会。</translation>
+        <source>Every pair of tiles that touch across an edge scores two points, whatever their letters; tiles that touch only at a corner score nothing. The score is not recounted while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>每对边相邻的牌得两分，与牌上的字母无关；只有角相接触的牌不得分。移动牌时不会重新计算得分：“摸牌”会重新计算，单击得分或按 %1 也会。</translation>
     </message>
     <message>
         <source>The bag, the rack, the stars and the hand</source>
         <translation>牌袋、牌架、星号牌和手</translation>
     </message>
     <message>
-        <source>New Game (the button, File &gt; New Game or Ctrl+N) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
-        <translation>“新游戏”（按钮、“文件 &gt; 新游戏”或 Ctrl+N）会先询问您是否确定，然后清空棋盘，把 98 个字母装入牌袋，并向牌架发十张牌。牌架底部有两张星号牌：星号牌上没有字母，但和其他牌一样计分。</translation>
+        <source>New Game (the button, File &gt; New Game or %1) asks whether you are sure, then clears the board, fills the bag with 98 letters and deals ten of them into the rack. Two star tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.</source>
+        <extracomment>%1: the new-game key, as the menus write it.</extracomment>
+        <translation>“新游戏”（按钮、“文件 &gt; 新游戏”或 %1）会先询问您是否确定，然后清空棋盘，把 98 个字母装入牌袋，并向牌架发十张牌。牌架底部有两张星号牌：星号牌上没有字母，但和其他牌一样计分。</translation>
     </message>
     <message>
         <source>Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows the tiles left in the bag; the line at the bottom of the window shows the bag in alphabetical order, with a full stop for every letter already drawn.</source>
@@ -414,20 +421,24 @@
         <translation>空格键拿起当前格上的牌，相当于左键单击；Enter 或 Return 把手中的牌放到那里，相当于右键单击。</translation>
     </message>
     <message>
-        <source>Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words.</source>
-        <translation>Ctrl+上箭头、Ctrl+下箭头、Ctrl+左箭头和 Ctrl+右箭头移动所有单词。</translation>
+        <source>%1, %2, %3 and %4 move all the words.</source>
+        <extracomment>%1 to %4: the keys that move the words up, down, left and right, as the menus write keys.</extracomment>
+        <translation>%1、%2、%3 和 %4 移动所有单词。</translation>
     </message>
     <message>
-        <source>Ctrl+R recounts the score.</source>
-        <translation>Ctrl+R 重新计算得分。</translation>
+        <source>%1 recounts the score.</source>
+        <extracomment>%1: the recount key, as the menus write it.</extracomment>
+        <translation>%1 重新计算得分。</translation>
     </message>
     <message>
-        <source>Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints.</source>
-        <translation>Ctrl+N 开始新游戏，Ctrl+O 打开已保存的游戏，Ctrl+P 打印。</translation>
+        <source>%1 starts a new game, %2 opens a saved game and %3 prints.</source>
+        <extracomment>%1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>%1 开始新游戏，%2 打开已保存的游戏，%3 打印。</translation>
     </message>
     <message>
-        <source>F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus.</source>
-        <translation>F1 打开本窗口，Esc 关闭本窗口。Alt+F、Alt+E 和 Alt+H 分别打开“文件”、“编辑”和“帮助”菜单。</translation>
+        <source>%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.</source>
+        <extracomment>%1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of the File, Edit and Help menus, as the menu bar has them.</extracomment>
+        <translation>%1 打开本窗口，%2 关闭本窗口。%3、%4 和 %5 分别打开“文件”、“编辑”和“帮助”菜单。</translation>
     </message>
     <message>
         <source>Moving all the words</source>
@@ -442,8 +453,9 @@
         <translation>保存、打开和打印</translation>
     </message>
     <message>
-        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (Ctrl+O) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (Ctrl+P) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
-        <translation>“文件 &gt; 另存为”把游戏保存到文件中；“文件 &gt; 打开已保存的游戏”（Ctrl+O）把它恢复并重新计算得分。手中的牌不会被保存。“文件 &gt; 打印”（Ctrl+P）打印窗口的图像，“编辑 &gt; 字体”为本次运行选择牌的字体。其他内容都不会保留：下次运行时棋盘为空。</translation>
+        <source>File &gt; Save As keeps the game in a file; File &gt; Open a Saved Game (%1) brings it back and recounts the score. The tile in hand is not saved. File &gt; Print (%2) prints a picture of the window, and Edit &gt; Font chooses the font of the tiles for this run. Nothing else is kept: the next run starts with an empty board.</source>
+        <extracomment>%1, %2: the keys of Open a Saved Game and Print, as the menus write them.</extracomment>
+        <translation>“文件 &gt; 另存为”把游戏保存到文件中；“文件 &gt; 打开已保存的游戏”（%1）把它恢复并重新计算得分。手中的牌不会被保存。“文件 &gt; 打印”（%2）打印窗口的图像，“编辑 &gt; 字体”为本次运行选择牌的字体。其他内容都不会保留：下次运行时棋盘为空。</translation>
     </message>
     <message>
         <source>With a screen reader</source>
@@ -522,7 +534,7 @@
     </message>
     <message>
         <source>Shows the number of tiles left to be played</source>
-        <translation>显示剩余可用的牌数</translation>
+        <translation>显示牌袋中剩余的牌数</translation>
     </message>
     <message>
         <source>Ctrl+R says the score and the tiles left.</source>

@@ -4,10 +4,14 @@
 #include "HowToPlay.h"
 
 #include "ui_HowToPlay.h"
+#include "ui_LogoMain.h"
 
+#include "LogoMain.h"
 #include "TileText.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QTextDocument>
 #include <QStringList>
 
@@ -28,12 +32,20 @@ QString List(const QStringList& items)
     return html + QStringLiteral("</ul>");
 }
 
+// An action's key as a menu shows it beside the item, in the player's
+// language with Qt's own catalogue (Spanish "Control+N", German "Strg+N"), so
+// the help and the menus cannot name a key differently.
+QString Key(const QAction* action) { return action->shortcut().toString(QKeySequence::NativeText); }
+
+// Alt with a menu's mnemonic, the key that opens it from the menu bar ("Alt+D").
+QString Key(const QMenu* menu) { return QKeySequence::mnemonic(menu->title()).toString(QKeySequence::NativeText); }
+
 }  // namespace
 
-THowToPlay::THowToPlay(QWidget* parent) : TFormWindow(parent, Qt::Window)
+THowToPlay::THowToPlay(TLogoAppForm& game) : TFormWindow(&game, Qt::Window)
 {
     connect(ui_.CloseKey, &QAction::triggered, this, &QWidget::close);
-    ui_.Text->setHtml(Html());
+    ui_.Text->setHtml(Html(game.Form()));
     ui_.Text->document()->setDocumentMargin(12);
     // A screen reader says the window's name and description as it opens: the
     // heading and the first paragraph.
@@ -48,7 +60,7 @@ QString THowToPlay::FirstParagraph()
               "There is no dictionary: you judge your own words.");
 }
 
-QString THowToPlay::Html()
+QString THowToPlay::Html(const Ui::TLogoAppForm& game) const
 {
     // What a screen reader hears for a star, an empty cell and the hand, as the game says them.
     const QString star = SpokenTileName(QStringLiteral("*"));
@@ -60,14 +72,18 @@ QString THowToPlay::Html()
     html += Paragraph(FirstParagraph());
 
     html += Heading(2, tr("The score"));
+    //: %1: the recount key, as the menus write it.
     html += Paragraph(tr("Every pair of tiles that touch across an edge scores two points, whatever their "
                          "letters; tiles that touch only at a corner score nothing. The score is not recounted "
-                         "while you move tiles: Get Tiles recounts it, and so does a click on the score or Ctrl+R."));
+                         "while you move tiles: Get Tiles recounts it, and so does a click on the score or %1.")
+                          .arg(Key(game.RecountKey)));
 
     html += Heading(2, tr("The bag, the rack, the stars and the hand"));
-    html += Paragraph(tr("New Game (the button, File > New Game or Ctrl+N) asks whether you are sure, then clears "
+    //: %1: the new-game key, as the menus write it.
+    html += Paragraph(tr("New Game (the button, File > New Game or %1) asks whether you are sure, then clears "
                          "the board, fills the bag with 98 letters and deals ten of them into the rack. Two star "
-                         "tiles wait at the bottom of the rack: a star has no letter but scores like any other tile."));
+                         "tiles wait at the bottom of the rack: a star has no letter but scores like any other tile.")
+                          .arg(Key(game.NewGame1)));
     html += Paragraph(tr("Get Tiles fills the empty slots of the rack from the bag. The number under the rack shows "
                          "the tiles left in the bag; the line at the bottom of the window shows the bag in "
                          "alphabetical order, with a full stop for every letter already drawn."));
@@ -87,10 +103,18 @@ QString THowToPlay::Html()
            "first and last column, Page Up and Page Down to the top and bottom row."),
         tr("Space picks up the tile on the current square, as a left-click does; Enter or Return puts the tile "
            "in hand down there, as a right-click does."),
-        tr("Ctrl+Up, Ctrl+Down, Ctrl+Left and Ctrl+Right move all the words."),
-        tr("Ctrl+R recounts the score."),
-        tr("Ctrl+N starts a new game, Ctrl+O opens a saved game and Ctrl+P prints."),
-        tr("F1 opens this window and Escape closes it. Alt+F, Alt+E and Alt+H open the File, Edit and Help menus."),
+        //: %1 to %4: the keys that move the words up, down, left and right, as the menus write keys.
+        tr("%1, %2, %3 and %4 move all the words.")
+            .arg(Key(game.MoveUpKey), Key(game.MoveDownKey), Key(game.MoveLeftKey), Key(game.MoveRightKey)),
+        //: %1: the recount key, as the menus write it.
+        tr("%1 recounts the score.").arg(Key(game.RecountKey)),
+        //: %1, %2, %3: the keys of New Game, Open a Saved Game and Print, as the menus write them.
+        tr("%1 starts a new game, %2 opens a saved game and %3 prints.")
+            .arg(Key(game.NewGame1), Key(game.FileOpenItem), Key(game.Print1)),
+        //: %1: the key of How to Play; %2: the key that closes it; %3, %4, %5: Alt with the mnemonic of
+        //: the File, Edit and Help menus, as the menu bar has them.
+        tr("%1 opens this window and %2 closes it. %3, %4 and %5 open the File, Edit and Help menus.")
+            .arg(Key(game.HelpHowToPlayItem), Key(ui_.CloseKey), Key(game.File1), Key(game.Edit1), Key(game.Help1)),
     });
 
     html += Heading(2, tr("Moving all the words"));
@@ -99,10 +123,12 @@ QString THowToPlay::Html()
                          "at that edge holds a tile."));
 
     html += Heading(2, tr("Saving, opening and printing"));
-    html += Paragraph(tr("File > Save As keeps the game in a file; File > Open a Saved Game (Ctrl+O) brings it "
-                         "back and recounts the score. The tile in hand is not saved. File > Print (Ctrl+P) "
+    //: %1, %2: the keys of Open a Saved Game and Print, as the menus write them.
+    html += Paragraph(tr("File > Save As keeps the game in a file; File > Open a Saved Game (%1) brings it "
+                         "back and recounts the score. The tile in hand is not saved. File > Print (%2) "
                          "prints a picture of the window, and Edit > Font chooses the font of the tiles for this "
-                         "run. Nothing else is kept: the next run starts with an empty board."));
+                         "run. Nothing else is kept: the next run starts with an empty board.")
+                          .arg(Key(game.FileOpenItem), Key(game.Print1)));
 
     html += Heading(2, tr("With a screen reader"));
     html += Paragraph(tr("The board and the rack are tables. Each square is read as its letter, \"%1\" or \"%2\", "

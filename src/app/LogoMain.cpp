@@ -14,7 +14,10 @@
 #include "about.h"
 
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <ctime>
@@ -37,6 +40,24 @@ MouseButton ToGameButton(Qt::MouseButton button)
 // Where the new-game question appears, from the window's top-left corner.
 constexpr QPoint NewGameBoxOffset(37, 520);
 
+// A caption that its face draws wider than its button's room (the French
+// "Nouvelle partie" in Liberation Sans Bold, which stands for the declared
+// face) is drawn narrower, by no more than it needs and to no less than 95 %
+// of the face's width, rather than over the button's frame.
+void NarrowCaptionToFit(QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    const int width = button.fontMetrics().horizontalAdvance(QString(button.text()).remove(QLatin1Char('&')));
+    if (width <= room || width <= 0)
+        return;
+    QFont font = button.font();
+    font.setStretch(std::max(95, 100 * room / width));
+    button.setFont(font);
+}
+
 }  // namespace
 
 TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
@@ -49,6 +70,8 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
     // The client area below the menu bar has exactly the declared size; the
     // menu bar's own height depends on the style and its font.
     resize(ui_.Client->minimumSize() + QSize(0, ui_.MainMenu1->sizeHint().height()));
+    NarrowCaptionToFit(*ui_.Button1);
+    NarrowCaptionToFit(*ui_.BitBtn1);
 
     connect(ui_.NewGame1, &QAction::triggered, this, &TLogoAppForm::NewGame1Click);
     connect(ui_.FileOpenItem, &QAction::triggered, ui_.FileOpen1, &QAction::trigger);
@@ -253,7 +276,7 @@ void TLogoAppForm::HelpAbout1Execute()
 void TLogoAppForm::HelpHowToPlayExecute()
 {
     if (!howToPlay_)
-        howToPlay_ = new THowToPlay(this);
+        howToPlay_ = new THowToPlay(*this);
     howToPlay_->show();
     howToPlay_->raise();
     howToPlay_->activateWindow();

@@ -184,7 +184,7 @@ void TestContrast::textsReadableUnderEveryPalette()
 
     QWidget* widget = window.findChild<QWidget*>(control);
     QWidget* form = window.Form().Client;
-    THowToPlay help;
+    THowToPlay help(window);
     const HiddenAtScopeEnd hideHelp(help);
     if (control.startsWith(QLatin1String("HowToPlay"))) {
         // The help's text on the desktop's own base colour: its heading, and

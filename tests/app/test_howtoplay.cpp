@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTranslator>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -69,24 +70,31 @@ QString KeyName(const QKeySequence& key)
     return renamed == names.end() ? portable : renamed->second;
 }
 
-// Every key the program answers: the shortcuts of the actions that sit on a
-// window (the main window's and the How to Play window's), Alt with the
-// mnemonic of each menu, and the keys a grid takes, found by pressing every
-// key on the board and keeping those it accepts.
-std::set<QString> ProgramKeys(TLogoAppForm& window, THowToPlay& help)
+// The keys of the menus and the windows: the shortcuts of the actions that sit
+// on a window (the main window's and the How to Play window's), and Alt with
+// the mnemonic of each menu.
+QList<QKeySequence> ShortcutKeys(const TLogoAppForm& window, const THowToPlay& help)
 {
-    std::set<QString> keys;
-    for (QWidget* owner : std::initializer_list<QWidget*>{&window, &help}) {
+    QList<QKeySequence> keys;
+    for (const QWidget* owner : std::initializer_list<const QWidget*>{&window, &help}) {
         for (const QAction* action : owner->findChildren<QAction*>()) {
             if (!action->shortcut().isEmpty() && !action->associatedObjects().isEmpty())
-                keys.insert(KeyName(action->shortcut()));
+                keys << action->shortcut();
         }
     }
     for (const QAction* menu : window.menuBar()->actions()) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
         if (!mnemonic.isEmpty())
-            keys.insert(KeyName(mnemonic));
+            keys << mnemonic;
     }
+    return keys;
+}
+
+// The keys a grid takes, found by pressing every key on the board and keeping
+// those it accepts.
+std::set<QString> GridKeys(TLogoAppForm& window)
+{
+    std::set<QString> keys;
     QWidget& board = *window.Form().GameBoard;
     QList<int> candidates;
     for (int key = Qt::Key_Space; key <= Qt::Key_AsciiTilde; ++key)
@@ -104,6 +112,38 @@ std::set<QString> ProgramKeys(TLogoAppForm& window, THowToPlay& help)
         QApplication::sendEvent(&board, &back);
     }
     return keys;
+}
+
+// Every key the program answers, as the player's documents name it.
+std::set<QString> ProgramKeys(TLogoAppForm& window, THowToPlay& help)
+{
+    std::set<QString> keys = GridKeys(window);
+    for (const QKeySequence& key : ShortcutKeys(window, help))
+        keys.insert(KeyName(key));
+    return keys;
+}
+
+// Where the help names a menu's or a window's key otherwise than the menus
+// show it ("Control+N" in Spanish): each key it lacks in the menus' form, and
+// each modifier it writes by its English name where the menus translate it
+// (a Spanish "Ctrl").
+QStringList KeysNamedOtherwise(const QString& shown, const QList<QKeySequence>& keys)
+{
+    QStringList faults;
+    for (const QKeySequence& key : keys) {
+        const QString native = key.toString(QKeySequence::NativeText);
+        if (!shown.contains(native))
+            faults << QStringLiteral("does not name %1").arg(native);
+        const QStringList nativeParts = native.split(QLatin1Char('+'));
+        const QStringList portableParts = key.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
+        for (int i = 0; i + 1 < std::min(nativeParts.size(), portableParts.size()); ++i) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(portableParts[i])));
+            if (nativeParts[i] != portableParts[i] && shown.contains(word))
+                faults << QStringLiteral("writes %1 where the menus write %2").arg(portableParts[i], nativeParts[i]);
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
 }
 
 // The keys the manual page lists: every name its KEYS section gives with the
@@ -138,7 +178,8 @@ private slots:
     void cleanup();
 
     // F1 and Help > How to Play open the window in the player's language,
-    // beside the game, with the text focused and named for a screen reader.
+    // beside the game, with the text focused and named for a screen reader,
+    // naming every key of the menus and windows as the language's menus show it.
     void opensInThePlayersLanguage_data();
     void opensInThePlayersLanguage();
     // Only one is ever open: F1 again shows and raises the same window, also
@@ -149,7 +190,8 @@ private slots:
     // A player without a mouse reads it all: the keys scroll the text.
     void textScrollsByKeys();
     // The window and the manual page name every key the program answers, and
-    // the manual page no key it does not.
+    // the manual page no key it does not; the window names the keys of the
+    // menus and windows as the menus show them.
     void everyKeyIsExplained();
 };
 
@@ -247,11 +289,9 @@ void TestHowToPlay::opensInThePlayersLanguage()
              text.toPlainText().section(QLatin1Char('\n'), 1, 1));
     if (locale.language() != QLocale::English)
         QVERIFY(!text.toPlainText().contains(QLatin1String("dictionary")));
-    // The menus' keys as this language's menus have them.
-    for (const QAction* menu : window->menuBar()->actions()) {
-        const QString key = QKeySequence::mnemonic(menu->text()).toString(QKeySequence::PortableText);
-        QVERIFY2(text.toPlainText().contains(key), qPrintable(key));
-    }
+    // Every key of the menus and the windows as this language's menus show it.
+    const QStringList otherwise = KeysNamedOtherwise(text.toPlainText(), ShortcutKeys(*window, help));
+    QVERIFY2(otherwise.isEmpty(), qPrintable(otherwise.join(QLatin1Char('\n'))));
     // Follows the desktop's theme: no colour of its own.
     QVERIFY(!text.toHtml().contains(QLatin1String("color:")));
 
@@ -344,13 +384,14 @@ void TestHowToPlay::everyKeyIsExplained()
     for (const char* key : {"F1", "Ctrl+R", "Alt+H", "Page Down", "Space", "Escape", "Tab"})
         QVERIFY2(program.count(QString::fromLatin1(key)), qPrintable(Joined(program)));
 
+    // The grid's keys by their names, the menus' and windows' keys as the menus show them.
     const QString shown = help->Form().Text->toPlainText();
-    QStringList unexplained;
-    for (const QString& key : program) {
+    QStringList unexplained = KeysNamedOtherwise(shown, ShortcutKeys(*window, *help));
+    for (const QString& key : GridKeys(*window)) {
         if (!shown.contains(key))
             unexplained << key;
     }
-    QVERIFY2(unexplained.isEmpty(), qPrintable(QStringLiteral("How to Play does not name ") + unexplained.join(QStringLiteral(", "))));
+    QVERIFY2(unexplained.isEmpty(), qPrintable(QStringLiteral("How to Play: ") + unexplained.join(QStringLiteral(", "))));
 
     const std::set<QString> manual = ManualPageKeys();
     QVERIFY2(manual == program, qPrintable(QStringLiteral("the manual page lists %1\nthe program answers %2")

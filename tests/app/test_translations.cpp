@@ -779,13 +779,13 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
     QTest::newRow("English, one") << english << QStringList{"q"} << "Drew q. Tiles left: 87. Score: 4.";
     QTest::newRow("English, two") << english << QStringList{"q", "r"} << "Drew q, and r. Tiles left: 87. Score: 4.";
     QTest::newRow("French, one")
-        << french << QStringList{"q"} << QStringLiteral("Jeton pioché\u00a0: q. Jetons à jouer\u00a0: 87. Score\u00a0: 4.");
+        << french << QStringList{"q"} << QStringLiteral("Jeton pioché\u00a0: q. Jetons dans le sac\u00a0: 87. Score\u00a0: 4.");
     QTest::newRow("French, two")
         << french << QStringList{"q", "r"}
-        << QStringLiteral("Jetons piochés\u00a0: q et r. Jetons à jouer\u00a0: 87. Score\u00a0: 4.");
-    QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas sin jugar: 87. Puntos: 4.";
+        << QStringLiteral("Jetons piochés\u00a0: q et r. Jetons dans le sac\u00a0: 87. Score\u00a0: 4.");
+    QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas en la bolsa: 87. Puntos: 4.";
     QTest::newRow("Spanish, two")
-        << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas sin jugar: 87. Puntos: 4.";
+        << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas en la bolsa: 87. Puntos: 4.";
     const QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
