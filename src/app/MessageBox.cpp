@@ -3,13 +3,17 @@
 
 #include "MessageBox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMap>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -91,6 +95,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // sizes the box
+        WidenToTitle();
         const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
         QScreen* screen = topLeft_.x() >= 0 && topLeft_.y() >= 0 ? QGuiApplication::screenAt(topLeft_) : nullptr;
         if (!screen && window)
@@ -107,7 +112,21 @@ protected:
         move(MessageBoxPosition(topLeft_, frame, screen ? screen->availableGeometry() : QRect()));
     }
 
+    // QMessageBox sizes itself again as its layout settles after showing.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        WidenToTitle();
+    }
+
 private:
+    void WidenToTitle()
+    {
+        const int title = MessageBoxTitleWidth(windowTitle());
+        if (width() < title)
+            setFixedSize(title, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(title) : height());
+    }
+
     QPushButton* Find(std::initializer_list<BoxButton> preference) const
     {
         for (const BoxButton button : preference) {
@@ -135,6 +154,14 @@ private:
 };
 
 }  // namespace
+
+int MessageBoxTitleWidth(const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+}
 
 QPoint MessageBoxPosition(QPoint topLeft, QSize boxSize, const QRect& screenArea)
 {

@@ -35,6 +35,16 @@ BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxBu
 // anyway. Elsewhere, and otherwise, windows show as they always do.
 void ShowWithoutActivatingWhileFocusIsGone(QWidget& window);
 
+// How wide a box must be for the window manager to show its title whole.
+// The manager draws the title in a font of its own between the frame's
+// buttons; Qt allows the title, in its title bar font, 50 pixels beside it,
+// and under GNOME, whose titles are bold and larger, "Confirmación" is cut.
+// So: the title in the bold of the title bar font Qt reports (a desktop's
+// window title font where its theme gives one, as KDE's does; else the
+// application's font), with room at each end for a frame button as tall as
+// a title bar, twice the font's height.
+int MessageBoxTitleWidth(const QString& title);
+
 // Where a box of boxSize goes on a screen whose usable area is screenArea:
 // topLeft, or centred along an axis where it is below 0, then moved only as far
 // as it must to lie inside the area (to its left or top edge when too big).

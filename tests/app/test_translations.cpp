@@ -33,6 +33,7 @@
 #include <QKeySequence>
 #include <QGlyphRun>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -46,6 +47,7 @@
 #include <QTest>
 
 #include <tuple>
+#include <utility>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -234,28 +236,59 @@ QStringList Clashes(const QString& where, const QStringList& texts)
     return clashes;
 }
 
+// A text with the font it is drawn in.
+using DrawnText = std::pair<QString, QFont>;
+
 // The texts whose mnemonic a window answers: its buttons, its group boxes, its
 // labels that give their mnemonic to a control, and its menu bar's titles
 // (not those of its menus, each a window of its own).
-QStringList MnemonicTexts(const QWidget& window)
+QList<DrawnText> MnemonicTexts(const QWidget& window)
 {
-    QStringList texts;
+    QList<DrawnText> texts;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->window() != &window)
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (label->buddy())
-                texts << label->text();
+                texts.append({label->text(), label->font()});
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            texts << button->text();
+            texts.append({button->text(), button->font()});
         } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-            texts << group->title();
+            texts.append({group->title(), group->font()});
         } else if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
             for (const QAction* menu : bar->actions())
-                texts << menu->text();
+                texts.append({menu->text(), bar->font()});
         }
     }
     return texts;
+}
+
+QStringList TextsOf(const QList<DrawnText>& drawn)
+{
+    QStringList texts;
+    for (const auto& [text, font] : drawn)
+        texts << text;
+    return texts;
+}
+
+// The texts whose mnemonic falls on a lower-case letter that reaches below the
+// baseline in the text's font (g, j, p, q, y; Cyrillic р, у, д; ą, ç), where
+// the underline that marks it runs into the letter and cannot be seen. Ink
+// below the baseline by a third of the font's descent counts. Capitals are left
+// out: faces draw them on the baseline, save a J or a Q in some (DejaVu Sans),
+// and the desktops' own "&Ja" (German, Dutch) is the one players know.
+QStringList OnDescenders(const QString& where, const QList<DrawnText>& texts)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+    QStringList faults;
+    for (const auto& [text, font] : texts) {
+        const QString marked = mnemonic.match(text).captured(1);
+        const QChar letter = marked.isEmpty() ? QChar() : marked.front();
+        const QFontMetricsF metrics(font);
+        if (letter.isLower() && metrics.boundingRect(letter).bottom() > metrics.descent() / 3)
+            faults << QStringLiteral("%1: \"%2\" marks %3, which reaches below the baseline").arg(where, text, letter);
+    }
+    return faults;
 }
 
 // English, then every language with a catalogue.
@@ -393,9 +426,14 @@ private slots:
     void countsTakeTheLanguagesPluralForms_data();
     void countsTakeTheLanguagesPluralForms();
     // In every language no two items of a menu, and no two controls of a
-    // window or box, share a keyboard mnemonic.
-    void mnemonicsUniqueInEveryMenuAndBox_data();
-    void mnemonicsUniqueInEveryMenuAndBox();
+    // window or box, share a keyboard mnemonic, and no mnemonic falls on a
+    // letter whose descender hides its underline.
+    void mnemonicsUniqueAndVisibleInEveryMenuAndBox_data();
+    void mnemonicsUniqueAndVisibleInEveryMenuAndBox();
+    // In every language a box is at least as wide as the window manager needs
+    // to show its title whole: the narrowest notice, and the new-game question.
+    void messageBoxAsWideAsItsTitle_data();
+    void messageBoxAsWideAsItsTitle();
     // Qt's own catalogue, for its file, print and font dialogs, loads in every language.
     void qtSpeaksEveryLanguage_data();
     void qtSpeaksEveryLanguage();
@@ -927,36 +965,75 @@ void TestTranslations::countsTakeTheLanguagesPluralForms()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-void TestTranslations::mnemonicsUniqueInEveryMenuAndBox_data() { LanguageRows(true); }
+void TestTranslations::mnemonicsUniqueAndVisibleInEveryMenuAndBox_data() { LanguageRows(true); }
 
-void TestTranslations::mnemonicsUniqueInEveryMenuAndBox()
+void TestTranslations::mnemonicsUniqueAndVisibleInEveryMenuAndBox()
 {
     QFETCH(QString, language);
     SpeakLanguage(LocaleOf(language));
     TLogoAppForm window;
     TAboutBox about;
     TFontDialog font;
-    QStringList clashes;
+    QStringList faults;
+    int marked = 0;
+    const auto check = [&](const QString& where, const QList<DrawnText>& texts) {
+        faults << Clashes(where, TextsOf(texts)) << OnDescenders(where, texts);
+        for (const QString& text : TextsOf(texts))
+            marked += Mnemonics(text) > 0 ? 1 : 0;
+    };
     for (const QWidget* form : std::initializer_list<const QWidget*>{&window, &about, &font})
-        clashes << Clashes(form->objectName(), MnemonicTexts(*form));
+        check(form->objectName(), MnemonicTexts(*form));
     for (const QMenu* menu : window.findChildren<QMenu*>()) {
-        QStringList items;
+        QList<DrawnText> items;
         for (const QAction* action : menu->actions())
-            items << action->text();
-        clashes << Clashes(menu->objectName(), items);
+            items.append({action->text(), menu->font()});
+        check(menu->objectName(), items);
     }
     // The message box with every button it can have.
-    QStringList buttons;
+    QList<DrawnText> buttons;
     QVERIFY(AnswerNextDialog<QMessageBox>(
         [&] { ShowMessageBox(&window, QStringLiteral("?"), {BoxButton::Yes, BoxButton::No, BoxButton::Ok, BoxButton::Cancel}); },
         [&](QMessageBox& box) {
             for (QAbstractButton* button : box.buttons())
-                buttons << button->text();
+                buttons.append({button->text(), button->font()});
             box.buttons().constLast()->click();
         }));
     QCOMPARE(buttons.size(), 4);
-    clashes << Clashes(QStringLiteral("message box"), buttons);
-    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    check(QStringLiteral("message box"), buttons);
+    // The menus, the font dialog and the box's Yes and No are all read.
+    QVERIFY(marked >= 20);
+    // A descender is found where there is one, so the check can fail.
+    QVERIFY(!OnDescenders(QStringLiteral("Spanish Help"), {{QStringLiteral("A&yuda"), window.menuBar()->font()}}).isEmpty());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::messageBoxAsWideAsItsTitle_data() { LanguageRows(true); }
+
+void TestTranslations::messageBoxAsWideAsItsTitle()
+{
+    QFETCH(QString, language);
+    SpeakLanguage(LocaleOf(language));
+    TLogoAppForm window;
+    const QList<std::pair<QString, QList<BoxButton>>> boxes{
+        {QStringLiteral("?"), {BoxButton::Ok}},
+        {QCoreApplication::translate("TLogoAppForm", "Are you sure?"), {BoxButton::Yes, BoxButton::No}},
+    };
+    for (const auto& [text, buttons] : boxes) {
+        QString title;
+        int width = 0;
+        QVERIFY(AnswerNextDialog<QMessageBox>([&] { ShowMessageBox(&window, text, buttons); },
+                                              [&](QMessageBox& box) {
+                                                  title = box.windowTitle();
+                                                  width = box.width();
+                                                  box.buttons().constLast()->click();
+                                              }));
+        QVERIFY2(width >= MessageBoxTitleWidth(title),
+                 qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its title needs %3")
+                                .arg(title).arg(width).arg(MessageBoxTitleWidth(title))));
+        // More than Qt's own allowance, which cut the Spanish title under GNOME.
+        QVERIFY(MessageBoxTitleWidth(title)
+                > QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50);
+    }
 }
 
 void TestTranslations::qtSpeaksEveryLanguage_data() { LanguageRows(false); }
