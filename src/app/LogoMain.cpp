@@ -70,8 +70,6 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
     // The client area below the menu bar has exactly the declared size; the
     // menu bar's own height depends on the style and its font.
     resize(ui_.Client->minimumSize() + QSize(0, ui_.MainMenu1->sizeHint().height()));
-    NarrowCaptionToFit(*ui_.Button1);
-    NarrowCaptionToFit(*ui_.BitBtn1);
 
     connect(ui_.NewGame1, &QAction::triggered, this, &TLogoAppForm::NewGame1Click);
     connect(ui_.FileOpenItem, &QAction::triggered, ui_.FileOpen1, &QAction::trigger);
@@ -99,6 +97,8 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
     connect(ui_.LeftButton, &QPushButton::clicked, this, &TLogoAppForm::MoveLeft);
     connect(ui_.RightButton, &QPushButton::clicked, this, &TLogoAppForm::MoveRight);
     ui_.ScoreBox->installEventFilter(this);
+    ui_.Button1->installEventFilter(this);
+    ui_.BitBtn1->installEventFilter(this);
 
     // Ctrl+arrow keys click the arrow buttons, refusals included.
     connect(ui_.MoveUpKey, &QAction::triggered, ui_.UpButton, &QAbstractButton::click);
@@ -176,6 +176,12 @@ bool TLogoAppForm::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && ui_.ScoreBox->rect().contains(mouse->position().toPoint()))
             ScoreIt();
+    }
+    // A caption is measured as its button first paints, so that no font is
+    // loaded for it before the window shows.
+    if (event->type() == QEvent::Paint && (watched == ui_.Button1 || watched == ui_.BitBtn1)) {
+        watched->removeEventFilter(this);
+        NarrowCaptionToFit(*static_cast<QPushButton*>(watched));
     }
     return TFormWindow::eventFilter(watched, event);
 }

@@ -7,14 +7,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QMap>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QWidget>
 #include <QWindow>
 
@@ -64,6 +64,7 @@ public:
         if (QPushButton* enter = Find({BoxButton::Ok, BoxButton::Yes}))
             setDefaultButton(enter);
         escape_ = Find({BoxButton::Cancel, BoxButton::No, BoxButton::Ok});
+        WidenToTitle();
         connect(this, &QMessageBox::buttonClicked, this, &ConfirmBox::Clicked);
     }
 
@@ -95,7 +96,6 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // sizes the box
-        WidenToTitle();
         const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
         QScreen* screen = topLeft_.x() >= 0 && topLeft_.y() >= 0 ? QGuiApplication::screenAt(topLeft_) : nullptr;
         if (!screen && window)
@@ -112,19 +112,19 @@ protected:
         move(MessageBoxPosition(topLeft_, frame, screen ? screen->availableGeometry() : QRect()));
     }
 
-    // QMessageBox sizes itself again as its layout settles after showing.
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QMessageBox::resizeEvent(event);
-        WidenToTitle();
-    }
-
 private:
+    // QMessageBox sizes itself to its layout, here a grid built once the
+    // texts, icon and buttons are set: a row of no height, as wide as the
+    // title needs, keeps it from growing narrower than that.
     void WidenToTitle()
     {
-        const int title = MessageBoxTitleWidth(windowTitle());
-        if (width() < title)
-            setFixedSize(title, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(title) : height());
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid)
+            return;
+        const QMargins margins = grid->contentsMargins();
+        const int width = MessageBoxTitleWidth(windowTitle()) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
 
     QPushButton* Find(std::initializer_list<BoxButton> preference) const
