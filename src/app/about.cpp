@@ -21,16 +21,10 @@ TAboutBox::TAboutBox(QWidget* parent)
 void TAboutBox::showEvent(QShowEvent* event)
 {
     // The one-line labels are sized to their texts from their left edges, so a
-    // font wider than the declared one does not cut them off; a text wider than
-    // its label (a translated copyright line) grows to both sides, so it stays
-    // centred as declared. Measuring loads their fonts, so it waits until the
-    // box is shown instead of slowing start-up.
-    for (QLabel* label : {ui_.ProductName, ui_.Version, ui_.Copyright}) {
-        const QRect declared = label->geometry();
+    // font wider than the declared one does not cut them off. Measuring loads
+    // their fonts, so it waits until the box is shown instead of slowing start-up.
+    for (QLabel* label : {ui_.ProductName, ui_.Version, ui_.Copyright})
         label->adjustSize();
-        if (label->width() > declared.width())
-            label->move(declared.x() - (label->width() - declared.width()) / 2, declared.y());
-    }
     QDialog::showEvent(event);
 }
 
