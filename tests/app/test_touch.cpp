@@ -6,20 +6,33 @@
 
 #include "Application.h"
 #include "Colours.h"
+#include "FileCommands.h"
 #include "GameFixtures.h"
+#include "HowToPlay.h"
 #include "LogoMain.h"
+#include "ModalDialogs.h"
 #include "ScriptedPlayer.h"
 #include "WindowFixtures.h"
 #include "WindowTestMain.h"
+#include "ui_HowToPlay.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QAbstractItemView>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -99,11 +112,12 @@ public:
         return {Grid(words[at]), CellCentre(words[at + 1].toInt(), words[at + 2].toInt())};
     }
 
+    // On any window's widget.
     void Tap(QWidget* widget, QPoint at)
     {
         QGuiApplication::styleHints()->setMousePressAndHoldInterval(NoHold);
-        QTest::touchEvent(&window_, device).press(0, at, widget);
-        QTest::touchEvent(&window_, device).release(0, at, widget);
+        QTest::touchEvent(widget->window(), device).press(0, at, widget);
+        QTest::touchEvent(widget->window(), device).release(0, at, widget);
     }
 
     // Held until the grid has pressed, or for ever when it never does.
@@ -222,6 +236,9 @@ private slots:
     // The buttons, the arrows and the score answer a tap (Qt's mouse events
     // made from it), and a tile in hand is put down after a new game.
     void tapsReachTheWindowsControls();
+    // The question box and the file dialog answer taps, and a finger scrolls
+    // How to Play.
+    void questionsAndHelpAnswerAFinger();
 
 };
 
@@ -522,6 +539,72 @@ void TestTouch::tapsReachTheWindowsControls()
     QCOMPARE(ui.ScoreBox->text(), QStringLiteral("2"));
     tap(ui.BitBtn1);
     QCOMPARE(ui.TilesLeft->text(), QStringLiteral("87"));
+}
+
+void TestTouch::questionsAndHelpAnswerAFinger()
+{
+    const auto window = ShownWindow();  // with its own boxes and dialogs
+    TFinger finger(*window);
+    const auto tap = [&](QWidget* control) { finger.Tap(control, control->rect().center()); };
+
+    QVERIFY(AnswerNextDialog<QMessageBox>([&] { window->NewGame(); },
+                                          [&](QMessageBox& box) {
+                                              for (QAbstractButton* button : box.buttons())
+                                                  if (button->text() == QLatin1String("&Yes"))
+                                                      tap(button);
+                                          }));
+    QCOMPARE(window->Form().TilesLeft->text(), QStringLiteral("88"));
+
+    // A saved game picked from the open dialog's list, then Open.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("saved.tsg"));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    TFileDialogs dialogs(window.get());
+    std::optional<QString> chosen;
+    const bool answered = AnswerNextDialog<QFileDialog>(
+        [&] { chosen = dialogs.AskOpenName(); },
+        [&](QFileDialog& dialog) {
+            // The list or the detailed view, whichever the dialog shows.
+            QAbstractItemView* list = nullptr;
+            for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
+                if (view->isVisible() && (view->objectName() == QLatin1String("listView") ||
+                                          view->objectName() == QLatin1String("treeView")))
+                    list = view;
+            auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            // The folder is read in the background.
+            if (!list || !buttons || !QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) > 0; }))
+                return;
+            const QModelIndex entry = list->model()->index(0, 0, list->rootIndex());
+            finger.Tap(list->viewport(), list->visualRect(entry).center());
+            tap(buttons->button(QDialogButtonBox::Open));
+
+        });
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(answered);
+    QCOMPARE(chosen.value_or(QString()), saved);
+
+    THowToPlay help;
+    const HiddenAtScopeEnd hideHelp(help);
+    help.resize(400, 200);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QWidget* page = help.Form().Text->viewport();
+    QScrollBar& bar = *help.Form().Text->verticalScrollBar();
+    QTRY_VERIFY(bar.maximum() > 0);
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(NoHold);
+    QPoint at(page->width() / 2, page->height() - 10);
+    QTest::touchEvent(&help, finger.device).press(0, at, page);
+    for (int step = 0; step < 10; ++step) {
+        at.ry() -= page->height() / 12;
+        QTest::touchEvent(&help, finger.device).move(0, at, page);
+    }
+    QTest::touchEvent(&help, finger.device).release(0, at, page);
+    QTRY_VERIFY(bar.value() > 0);
 }
 
 TESSELO_WINDOW_TEST_MAIN(TestTouch)
