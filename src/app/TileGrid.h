@@ -14,7 +14,7 @@
 #include <utility>
 
 class QPainter;
-class QPointerEvent;
+class QTouchEvent;
 
 // A grid of equal square cells that shows one text per cell, drawn by us so
 // that its pixel geometry is exact: a 2-pixel sunken frame, then cells of
@@ -39,8 +39,9 @@ class QPointerEvent;
 // a touchpad and a pen press as above, whatever they do next. The first
 // finger to land decides; Qt keeps a touch point with the grid it landed on,
 // wherever it goes.
-// - A tap (lifted where it landed, before the hold time) emits cellTapped,
-//   which the window turns into the press the hand calls for.
+// - A tap (lifted within the drag distance of where it landed, before the
+//   hold time) emits cellTapped for the cell where it landed, which the
+//   window turns into the press the hand calls for.
 // - Press and hold, the platform's secondary click (QStyleHints'
 //   mousePressAndHoldInterval, read as the finger lands), is the right press.
 // - A finger that moves by the platform's drag distance starts a drag: the
@@ -184,5 +185,7 @@ private:
     QPointF landedAt_;
     QPoint landedCell_;
     std::pair<TileGrid*, QPoint> draggedOver_;
+    // Counts the hold time itself: Qt's TapAndHold gesture has a fixed time
+    // of its own, not the platform's, and is recognised from mouse presses too.
     QBasicTimer holdTimer_;
 };
