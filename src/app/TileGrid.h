@@ -185,7 +185,7 @@ private:
     QPointF landedAt_;
     QPoint landedCell_;
     std::pair<TileGrid*, QPoint> draggedOver_;
-    // Counts the hold time itself: Qt's TapAndHold gesture has a fixed time
+    // Counts the hold time itself: Qt's TapAndHold gesture has a time
     // of its own, not the platform's, and is recognised from mouse presses too.
     QBasicTimer holdTimer_;
 };
