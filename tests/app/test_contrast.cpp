@@ -87,6 +87,15 @@ QPalette DarkPalette()
     return dark;
 }
 
+// The palette of a test row: "light" (the style's own), "dark", or the desktop's as it is.
+void UsePalette(const QString& palette)
+{
+    if (palette == QLatin1String("light"))
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    else if (palette == QLatin1String("dark"))
+        QApplication::setPalette(DarkPalette());
+}
+
 // A pair the window's declaration names outright, kept even below 4.5:1: it
 // must still be drawn as declared, whatever the desktop's palette.
 struct DeclaredPair {
@@ -168,10 +177,7 @@ void TestContrast::textsReadableUnderEveryPalette()
 {
     QFETCH(QString, palette);
     QFETCH(QString, control);
-    if (palette == QLatin1String("light"))
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    else if (palette == QLatin1String("dark"))
-        QApplication::setPalette(DarkPalette());
+    UsePalette(palette);
 
     TLogoAppForm window;
     // A game in progress with a tile in hand, so the rack, the hand and the
@@ -274,15 +280,8 @@ void TestContrast::dropMarkStandsOutUnderEveryPalette()
 {
     QFETCH(QString, palette);
     QFETCH(QPoint, cell);
-    if (palette == QLatin1String("light"))
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    else if (palette == QLatin1String("dark"))
-        QApplication::setPalette(DarkPalette());
+    UsePalette(palette);
     TLogoAppForm window;
-    window.Apply([](TGameState& game) {
-        game.StartNewGame(1234);
-        game.DoRackTiles(MouseButton::Left, 0, 1);
-    });
     TileGrid& board = *window.Form().GameBoard;
     // Not shown, the board has no focus: its current square is in the selection colours.
     board.setDropCell(cell.x(), cell.y());
