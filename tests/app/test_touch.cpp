@@ -16,17 +16,16 @@
 #include "WindowTestMain.h"
 #include "ui_HowToPlay.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointingDevice>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -35,8 +34,6 @@
 #include <QTextBrowser>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
 
