@@ -8,7 +8,8 @@
 #include "TileText.h"
 
 #include <QCoreApplication>
-#include <QScroller>
+#include <QScrollBar>
+#include <QTouchEvent>
 #include <QTextDocument>
 #include <QStringList>
 
@@ -36,13 +37,33 @@ THowToPlay::THowToPlay(QWidget* parent) : TFormWindow(parent, Qt::Window)
     connect(ui_.CloseKey, &QAction::triggered, this, &QWidget::close);
     ui_.Text->setHtml(Html());
     ui_.Text->document()->setDocumentMargin(12);
-    // A finger scrolls the text, as it would a page; the mouse still selects.
-    QScroller::grabGesture(ui_.Text->viewport(), QScroller::TouchGesture);
+    ui_.Text->viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    ui_.Text->viewport()->installEventFilter(this);
     // A screen reader says the window's name and description as it opens: the
     // heading and the first paragraph.
     setAccessibleDescription(FirstParagraph());
     // The text has the keyboard from the start, so the keys scroll it.
     ui_.Text->setFocus();
+}
+
+// A finger on a touch screen drags the text as it would a page; the mouse
+// still selects, and a touchpad scrolls as the desktop has it.
+bool THowToPlay::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != ui_.Text->viewport() ||
+        (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd))
+        return TFormWindow::eventFilter(watched, event);
+    auto* touch = static_cast<QTouchEvent*>(event);
+    if (!touch->device() || touch->device()->type() != QInputDevice::DeviceType::TouchScreen)
+        return TFormWindow::eventFilter(watched, event);
+    if (type == QEvent::TouchUpdate && !touch->points().isEmpty()) {
+        const QEventPoint& finger = touch->points().first();
+        QScrollBar& bar = *ui_.Text->verticalScrollBar();
+        bar.setValue(bar.value() - qRound(finger.position().y() - finger.lastPosition().y()));
+    }
+    touch->accept();
+    return true;
 }
 
 QString THowToPlay::FirstParagraph()

@@ -13,8 +13,8 @@ class THowToPlay;
 
 // The How to Play window, declared in HowToPlay.ui: the rules and every key,
 // in the player's language, in a read-only text that takes the focus and
-// scrolls by keys. A window of its own beside the game, not modal; Escape
-// closes it. The main window keeps one and shows it again on F1.
+// scrolls by keys and by a finger. A window of its own beside the game, not
+// modal; Escape closes it. The main window keeps one and shows it again on F1.
 class THowToPlay : public TFormWindow<QWidget, Ui::THowToPlay> {
     Q_OBJECT
 
@@ -25,4 +25,7 @@ public:
     static QString Html();
     // What the game is, the paragraph under the heading.
     static QString FirstParagraph();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -81,9 +82,16 @@ QString BoardPicture(const TGameState& game)
 const QString StartRack = QStringLiteral("ab|  |  |  |  |**");
 const QString StartBoard = QStringLiteral("5,5 k");
 
+// Made once and kept, as Qt keeps every device it was told of.
 QPointingDevice* TouchScreen()
 {
     static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
+QPointingDevice* Touchpad()
+{
+    static QPointingDevice* const device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
     return device;
 }
 
@@ -428,7 +436,7 @@ void TestTouch::onlyTouchScreenEventsGesture()
     if (device == QLatin1String("touchpad")) {
         // Points on a touchpad, sent to the grid as Qt would if the pointer
         // were over it; the touchpad's own clicks come as the mouse's.
-        QPointingDevice* touchpad = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
+        QPointingDevice* touchpad = Touchpad();
         const QPointF inWindow = board->mapTo(window.get(), at);
         QTouchEvent begin(QEvent::TouchBegin, touchpad, Qt::NoModifier,
                           {QEventPoint(0, QEventPoint::Pressed, inWindow, inWindow)});
@@ -594,14 +602,16 @@ void TestTouch::questionsAndHelpAnswerAFinger()
     QScrollBar& bar = *help.Form().Text->verticalScrollBar();
     QTRY_VERIFY(bar.maximum() > 0);
     QGuiApplication::styleHints()->setMousePressAndHoldInterval(NoHold);
+    // The text follows the finger up, as a page would.
     QPoint at(page->width() / 2, page->height() - 10);
+    const int step = page->height() / 12;
     QTest::touchEvent(&help, finger.device).press(0, at, page);
-    for (int step = 0; step < 10; ++step) {
-        at.ry() -= page->height() / 12;
+    for (int moved = 0; moved < 10; ++moved) {
+        at.ry() -= step;
         QTest::touchEvent(&help, finger.device).move(0, at, page);
     }
     QTest::touchEvent(&help, finger.device).release(0, at, page);
-    QTRY_VERIFY(bar.value() > 0);
+    QCOMPARE(bar.value(), std::min(10 * step, bar.maximum()));
 }
 
 TESSELO_WINDOW_TEST_MAIN(TestTouch)
