@@ -22,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -238,8 +241,9 @@ private slots:
     // While a finger drags a tile, the cell that would take it is marked, and
     // nothing stays marked once it lifts.
     void dragMarksTheCellThatWouldTakeTheTile();
-    // The buttons, the arrows and the score answer a tap (Qt's mouse events
-    // made from it), and a tile in hand is put down after a new game.
+    // The buttons, the arrows, the score and the menus answer a tap (Qt's
+    // mouse events made from it), and a tile in hand is put down after a new
+    // game.
     void tapsReachTheWindowsControls();
     // The question box and the file dialog answer taps, and a finger scrolls
     // How to Play.
@@ -544,6 +548,16 @@ void TestTouch::tapsReachTheWindowsControls()
     QCOMPARE(ui.ScoreBox->text(), QStringLiteral("2"));
     tap(ui.BitBtn1);
     QCOMPARE(ui.TilesLeft->text(), QStringLiteral("87"));
+
+    // File > Save As, by two taps: the game's 371 bytes.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    player.saveName = folder.filePath(QStringLiteral("by touch.tsg"));
+    finger.Tap(ui.MainMenu1, ui.MainMenu1->actionGeometry(ui.File1->menuAction()).center());
+    QTRY_VERIFY(ui.File1->isVisible());
+    finger.Tap(ui.File1, ui.File1->actionGeometry(ui.FileSaveAsItem).center());
+    QTRY_VERIFY(!ui.File1->isVisible());
+    QCOMPARE(QFileInfo(*player.saveName).size(), 371);
 }
 
 void TestTouch::questionsAndHelpAnswerAFinger()
