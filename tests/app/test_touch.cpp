@@ -241,6 +241,10 @@ private slots:
     // While a finger drags a tile, the cell that would take it is marked, and
     // nothing stays marked once it lifts.
     void dragMarksTheCellThatWouldTakeTheTile();
+    // A touch the system cancels (a gesture of the desktop's took it) ends
+    // the drag: the tile stays in hand, nothing stays marked, and the finger's
+    // lift puts nothing down.
+    void cancelledTouchKeepsTheTileInHand();
     // The buttons, the arrows, the score and the menus answer a tap (Qt's
     // mouse events made from it), and a tile in hand is put down after a new
     // game.
@@ -520,6 +524,27 @@ void TestTouch::dragMarksTheCellThatWouldTakeTheTile()
     QTest::touchEvent(window.get(), finger.device).release(0, CellCentre(6, 6), ui.GameBoard);
     QCOMPARE(ui.GameBoard->dropCell(), none);
     QCOMPARE(window->Game().Board(6, 6), CellText("a"));
+}
+
+void TestTouch::cancelledTouchKeepsTheTileInHand()
+{
+    const auto window = ShownWindow();
+    SetUpGame(*window);
+    const auto& ui = window->Form();
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(NoHold);
+    QTest::touchEvent(window.get(), TouchScreen()).press(0, CellCentre(0, 0), ui.Rack);
+    QTest::touchEvent(window.get(), TouchScreen()).move(0, CellCentre(3, 3), ui.GameBoard);
+    QCOMPARE(ui.GameBoard->dropCell(), QPoint(3, 3));
+
+    QTouchEvent cancel(QEvent::TouchCancel, TouchScreen());
+    QApplication::sendEvent(ui.Rack, &cancel);
+    QCOMPARE(ui.GameBoard->dropCell(), QPoint(-1, -1));
+    QTest::touchEvent(window.get(), TouchScreen()).release(0, CellCentre(3, 3), ui.GameBoard);
+    QCOMPARE(window->Game().MovingTile, CellText("a"));
+    QCOMPARE(BoardPicture(window->Game()), StartBoard);
+    // And the next tap puts it down.
+    TFinger(*window).Play(QStringLiteral("tap board 3 3"));
+    QCOMPARE(BoardPicture(window->Game()), QStringLiteral("3,3 a 5,5 k"));
 }
 
 void TestTouch::tapsReachTheWindowsControls()
