@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTouchEvent>
 #include <QTextDocument>
 #include <QStringList>
 
@@ -47,11 +49,33 @@ THowToPlay::THowToPlay(TLogoAppForm& game) : TFormWindow(&game, Qt::Window)
     connect(ui_.CloseKey, &QAction::triggered, this, &QWidget::close);
     ui_.Text->setHtml(Html(game.Form()));
     ui_.Text->document()->setDocumentMargin(12);
+    ui_.Text->viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    ui_.Text->viewport()->installEventFilter(this);
     // A screen reader says the window's name and description as it opens: the
     // heading and the first paragraph.
     setAccessibleDescription(FirstParagraph());
     // The text has the keyboard from the start, so the keys scroll it.
     ui_.Text->setFocus();
+}
+
+// A finger on a touch screen drags the text as it would a page; the mouse
+// still selects, and a touchpad scrolls as the desktop has it.
+bool THowToPlay::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != ui_.Text->viewport() ||
+        (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd))
+        return TFormWindow::eventFilter(watched, event);
+    auto* touch = static_cast<QTouchEvent*>(event);
+    if (!touch->device() || touch->device()->type() != QInputDevice::DeviceType::TouchScreen)
+        return TFormWindow::eventFilter(watched, event);
+    if (type == QEvent::TouchUpdate && !touch->points().isEmpty()) {
+        const QEventPoint& finger = touch->points().first();
+        QScrollBar& bar = *ui_.Text->verticalScrollBar();
+        bar.setValue(bar.value() - qRound(finger.position().y() - finger.lastPosition().y()));
+    }
+    touch->accept();
+    return true;
 }
 
 QString THowToPlay::FirstParagraph()
@@ -95,6 +119,14 @@ QString THowToPlay::Html(const Ui::TLogoAppForm& game) const
     html += Paragraph(tr("Left-click a tile on the rack or the board to pick it up into the hand; while the hand "
                          "holds a tile, a left-click does nothing. Right-click an empty square of the board, or an "
                          "empty slot of the rack, to put the tile in hand down there."));
+
+    html += Heading(2, tr("With a touch screen"));
+    html += Paragraph(tr("Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square "
+                         "or slot to put it down there. Or drag the tile with your finger and lift it over an empty "
+                         "square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays "
+                         "in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do "
+                         "what a right-click does. The buttons, the arrows and the score answer a tap, and a finger "
+                         "scrolls this text."));
 
     html += Heading(2, tr("With the keyboard"));
     html += List({

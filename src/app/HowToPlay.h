@@ -16,9 +16,9 @@ class TLogoAppForm;
 
 // The How to Play window, declared in HowToPlay.ui: the rules and every key,
 // in the player's language, in a read-only text that takes the focus and
-// scrolls by keys. A window of its own beside the game, not modal; Escape
-// closes it. The main window keeps one and shows it again on F1. It names
-// the game's keys as the game window's menus show them.
+// scrolls by keys and by a finger. A window of its own beside the game, not
+// modal; Escape closes it. The main window keeps one and shows it again on F1.
+// It names the game's keys as the game window's menus show them.
 class THowToPlay : public TFormWindow<QWidget, Ui::THowToPlay> {
     Q_OBJECT
 
@@ -29,4 +29,7 @@ public:
     QString Html(const Ui::TLogoAppForm& game) const;
     // What the game is, the paragraph under the heading.
     static QString FirstParagraph();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
