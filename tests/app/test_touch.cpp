@@ -632,7 +632,7 @@ void TestTouch::questionsAndHelpAnswerAFinger()
     QVERIFY(answered);
     QCOMPARE(chosen.value_or(QString()), saved);
 
-    THowToPlay help;
+    THowToPlay help(*window);
     const HiddenAtScopeEnd hideHelp(help);
     help.resize(400, 200);
     help.show();
