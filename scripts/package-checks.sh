@@ -14,7 +14,11 @@
 #   autopkgtest  debian/tests on the installed package (virt server null,
 #              inside the fresh root), each test as a normal user
 #   piuparts   install, remove and purge in a minimal root
-# On a foreign ARCH only the build (with its tests) runs. TESSELO_PACKAGE_CHECKS
+# On a foreign ARCH only the build (with its tests) runs: in a root of ARCH
+# where this machine runs ARCH's code itself (i386 on amd64), else cross-built
+# in a root of this machine's architecture (dpkg-buildpackage -a ARCH, with
+# the build's programs and tests under qemu-user), its flags checked by blhc.
+# TESSELO_PACKAGE_CHECKS
 # names the checks to run after the build (all of them by default), e.g.
 # TESSELO_PACKAGE_CHECKS="reprotest autopkgtest". Each step runs in a
 # fresh root of scripts/debian-root.sh, which holds the build's, the checks'
@@ -28,6 +32,8 @@ ensure_packages "${TESSELO_CI_PACKAGES[@]}"
 release=${1:?usage: scripts/package-checks.sh RELEASE [ARCH]}
 arch=${2:-$(dpkg --print-architecture)}
 native=$([ "$arch" = "$(dpkg --print-architecture)" ] && echo yes || echo no)
+cross=no
+[ "$native" = yes ] || arch-test -n "$arch" >/dev/null || cross=yes
 mirror=http://deb.debian.org/debian
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 # The normal user of scripts/debian-root.sh's roots.
@@ -89,6 +95,8 @@ step() {
 # The root of the checks: the apt variant (the essential packages and apt)
 # with the packages above, no more.
 root=(--arch "$arch" --variant apt --only --with "$(IFS=,; echo "${packages[*]}")")
+# A cross build's root: apt gives it the Build-Depends for ARCH.
+[ "$cross" = no ] || root=(--host-arch "$arch" --variant apt --only --with build-essential,fakeroot,passwd,ca-certificates,blhc)
 
 # tracked command...: runs command (scripts/debian-root.sh) so that the
 # cleanup above stops it.
@@ -127,7 +135,9 @@ unpack() {
 }
 
 build() {
-    inroot --user -- env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc \
+    local target=()
+    [ "$cross" = no ] || target=(-a "$arch" -Pcross -B)
+    inroot --user -- env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc "${target[@]}" \
         >"$work/build/build.log" 2>&1 || { cat "$work/build/build.log"; return 1; }
     grep -E "tests passed|tests failed" "$work/build/build.log"
     mkdir "$work/build/with-tests"
@@ -192,6 +202,7 @@ piuparts_check() {
 step root make_root
 unpack
 step build build
+[ "$cross" = no ] || step blhc blhc_check
 if [ "$native" = yes ]; then
     step lintian lintian_check
     step blhc blhc_check
