@@ -8,7 +8,7 @@ root of scripts/debian-root.sh, as a sponsor would:
 
   check_package.py changelog SOURCE VERSION
                                       the latest entry of debian/changelog is VERSION
-  check_package.py build SOURCE DEB [OPTION...]
+  check_package.py build DEB SOURCE [OPTION...]
                                       dpkg-buildpackage -us -uc OPTION... builds the
                                       package from a copy of the files git knows of
                                       SOURCE in DEB/tesselo, its log in DEB/build.log;
@@ -111,7 +111,7 @@ def source_files(source):
 
 
 @check("git", "dpkg-buildpackage")
-def build(source: Path, deb: Path, *options: str):
+def build(deb: Path, source: Path, *options: str):
     """Builds the package in DEB from a copy of the source; it holds only files that git
     would hold, so nothing of a build folder in the source tree gets in."""
     deb.mkdir(parents=True, exist_ok=True)
@@ -137,6 +137,13 @@ def build(source: Path, deb: Path, *options: str):
         raise Failure(f"dpkg-buildpackage failed:\n{output[-12000:]}")
     print("".join(line + "\n" for line in output.splitlines() if re.search(r"tests passed|tests failed", line)), end="")
     package(deb)
+
+
+def package(deb):
+    packages = sorted(deb.glob("tesselo_*.deb"))
+    if len(packages) != 1:
+        raise Failure(f"{deb} holds {len(packages)} packages, not one")
+    return packages[0]
 
 
 def changes_file(deb):
