@@ -183,7 +183,7 @@ def build_flags(deb: Path):
     flags = set()
     for kind in ("CPPFLAGS", "CXXFLAGS"):
         flags.update(f for f in run(["dpkg-buildflags", "--get", kind], env=env, check=True).stdout.split()
-                     if f.startswith(("-f", "-m", "-D_FORTIFY")) and "prefix-map" not in f)
+                     if f.startswith(("-f", "-m")) and "prefix-map" not in f)
     compiles = [line.split() for line in log.read_text(errors="replace").splitlines()
                 if re.search(r"[gc]\+\+ .* -c ", line)]
     if not compiles:
