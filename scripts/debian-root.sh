@@ -26,7 +26,8 @@
 # mirror apt is configured with here) with the packages of scripts/common.sh,
 # and cached as a tarball in /var/cache/tesselo-ci/ (TESSELO_CI_CACHE) named
 # by a hash of mmdebstrap's whole command line: the release, the architecture,
-# the variant, the mirrors and the package list. Any change to them makes a new one.
+# the variant, the mirrors and the package list (with --host-arch, the
+# Build-Depends too). Any change to them makes a new one.
 #
 # Each run unpacks the tarball into a new folder under /var/tmp/tesselo-ci/
 # (TESSELO_CI_WORK) and runs COMMAND there through bwrap: /proc, /dev (with
@@ -126,7 +127,7 @@ mirrors=("deb $mirror $release main" "deb $mirror $release-updates main" "deb $s
 build_deps=
 if [ -n "$host_arch" ]; then
     # apt resolves the Build-Depends for the host as a cross build needs them
-    # (tools for this machine, libraries for ARCH); the root is named by them.
+    # (tools for this machine, libraries for ARCH).
     control=$TESSELO_ROOT/debian/control
     build_deps=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$control" | sha256sum | cut -c1-16)
     options+=("--customize-hook=mkdir -p \"\$1/tmp/build-deps/debian\""
