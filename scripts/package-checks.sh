@@ -84,7 +84,7 @@ step() {
         echo "package check $name failed on $release $arch"
         exit 1
     fi
-    grep -v -e "^Running " -e "^ok$" "$work/$name.log" | grep -v "^debian-root.sh" | tail -n 5 || true
+    grep -v -e "^Running " -e "^ok$" -e "^I: " -e "^debian-root.sh" "$work/$name.log" | tail -n 5 || true
     echo "CI step \"package $release $arch: $name\" took $((SECONDS - start)) s"
 }
 
