@@ -411,19 +411,19 @@ def hardening(deb: Path):
     with tempfile.TemporaryDirectory() as work:
         root = unpacked(package(deb), Path(work))
         options = []
-        # Each processor's own control-flow marks: IBT and SHSTK on x86, BTI and
-        # PAC on arm64; hardening-check (Debian 13's) asks for both everywhere.
+        # Each processor's own control-flow marks, where dpkg-buildflags gives
+        # them: IBT and SHSTK on amd64 (not on i386), BTI and PAC on arm64;
+        # hardening-check (Debian 13's) asks for both everywhere.
         if architecture != "arm64" and "--nobranchprotection" in known_options:
             options.append("--nobranchprotection")
-        if architecture not in ("amd64", "i386"):
+        if architecture != "amd64":
             options.append("--nocfprotection")
         elif not start_files_carry_cet():
             # Then the package's own code must still be compiled for it: its
-            # indirect branch targets begin with ENDBR64 (ENDBR32 on i386).
-            mark = "endbr64" if architecture == "amd64" else "endbr32"
+            # indirect branch targets begin with ENDBR64.
             for binary in (PROGRAM, module):
                 code = run(["objdump", "--disassemble", str(root / binary)], check=True).stdout
-                if mark not in code:
+                if "endbr64" not in code:
                     raise Failure(f"{binary} was not compiled with -fcf-protection")
             options.append("--nocfprotection")
         for binary in (PROGRAM, module):
