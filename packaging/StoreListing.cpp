@@ -35,6 +35,11 @@ struct Text {
     const char* english;
 };
 
+// The texts of the desktop entry and the metainfo, which the metainfo declares
+// CC0-1.0 (metadata_license), as are their translations (.reuse/dep5).
+// SPDX-SnippetBegin
+// SPDX-SnippetCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: CC0-1.0
 // clang-format off
 const Text Texts[] = {
     //: The game's name in menus and software centres; keep it unless your language writes it otherwise.
@@ -69,6 +74,7 @@ const Text Texts[] = {
         "games, and comes as a Debian package with a manual page.")},
 };
 // clang-format on
+// SPDX-SnippetEnd
 
 void Warn(const QString& text) { std::fprintf(stderr, "tesselo_store_listing: %s\n", qPrintable(text)); }
 

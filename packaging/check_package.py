@@ -1,19 +1,35 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks of the Debian package and of the installed files, run by ctest with
-the label `packaging` (packaging/CMakeLists.txt runs the plain validators
-itself):
+"""The checks of the Debian package and of the installed files: ctest runs
+some with the label `packaging` (packaging/CMakeLists.txt runs the plain
+validators itself), scripts/package-checks.sh runs them all, each in a fresh
+root of scripts/debian-root.sh, as a sponsor would:
 
   check_package.py changelog SOURCE VERSION
                                       the latest entry of debian/changelog is VERSION
-  check_package.py build SOURCE DEB   dpkg-buildpackage -us -uc -b builds the Debian
-                                      package from a copy of the source tree in DEB/src
-  check_package.py lintian DEB        lintian reports no error, no warning and no
-                                      information that debian/ does not override
+  check_package.py build DEB SOURCE [OPTION...]
+                                      dpkg-buildpackage -us -uc OPTION... builds the
+                                      package from a copy of the files git knows of
+                                      SOURCE in DEB/tesselo, its log in DEB/build.log;
+                                      a build of the source (no -b, -B) takes the orig
+                                      tarball of SOURCE's HEAD (scripts/orig-tarball.sh)
+  check_package.py lintian DEB        lintian -EvIL +pedantic on the upload: any tag fails
   check_package.py contents DEB ID    the package holds exactly the expected files,
                                       which agree with each other, and its relations
   check_package.py hardening DEB      hardening-check passes on the packaged program
+  check_package.py build_flags DEB    blhc passes the build log, and each compile line
+                                      carries each of dpkg-buildflags' flags once
+  check_package.py nocheck DEB        built again without its tests (nocheck option and
+                                      profile), the package is the same, byte for byte
+  check_package.py reprotest DEB      two builds varying the build path, time, locale,
+                                      umask, file order, environment, home, time zone,
+                                      host name, kernel and CPU count are the same
+  check_package.py autopkgtest DEB USER
+                                      debian/tests on the installed package, as USER
+  check_package.py piuparts DEB BASE RELEASE MIRROR
+                                      install, remove and purge in roots made from the
+                                      minimal root BASE (a .tar.gz) of RELEASE
   check_package.py starts DEB ID STARTUP_X11
                                       the packaged program, unpacked, passes the test
                                       startup_x11 (run inside scripts/session.py)
@@ -95,24 +111,31 @@ def source_files(source):
 
 
 @check("git", "dpkg-buildpackage")
-def build(source: Path, deb: Path):
+def build(deb: Path, source: Path, *options: str):
     """Builds the package in DEB from a copy of the source; it holds only files that git
     would hold, so nothing of a build folder in the source tree gets in."""
-    if deb.exists():
-        shutil.rmtree(deb)
-    copy = deb / "src"
+    deb.mkdir(parents=True, exist_ok=True)
+    for earlier in deb.iterdir():  # DEB itself may be a mount point
+        shutil.rmtree(earlier) if earlier.is_dir() and not earlier.is_symlink() else earlier.unlink()
+    copy = deb / "tesselo"
     for name in source_files(source):
         origin = source / name
         if origin.is_file():  # tracked but deleted in the working tree: left out
             (copy / name).parent.mkdir(parents=True, exist_ok=True)
             shutil.copy2(origin, copy / name)
+    if not {"-b", "-B"} & set(options):
+        run([str(source / "scripts/orig-tarball.sh"), "HEAD", str(deb)], check=True)
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
-    # The project's tests run through ./test; this build only builds the package.
-    env["DEB_BUILD_OPTIONS"] = f"nocheck parallel={os.cpu_count() or 1}"
-    result = run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=copy, env=env)
+    if "parallel=" not in env.get("DEB_BUILD_OPTIONS", ""):
+        env["DEB_BUILD_OPTIONS"] = f"{env.get('DEB_BUILD_OPTIONS', '')} parallel={os.cpu_count() or 1}".strip()
+    with open(deb / "build.log", "w") as log:
+        result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", *options], cwd=copy, env=env,
+                                stdout=log, stderr=subprocess.STDOUT)
+    output = (deb / "build.log").read_text(errors="replace")
     if result.returncode != 0:
-        raise Failure(f"dpkg-buildpackage failed:\n{result.stdout[-6000:]}{result.stderr[-6000:]}")
+        raise Failure(f"dpkg-buildpackage failed:\n{output[-12000:]}")
+    print("".join(line + "\n" for line in output.splitlines() if re.search(r"tests passed|tests failed", line)), end="")
     package(deb)
 
 
@@ -123,18 +146,109 @@ def package(deb):
     return packages[0]
 
 
-@check("lintian")
-def lintian(deb: Path):
+def changes_file(deb):
     changes = sorted(deb.glob("tesselo_*.changes"))
     if len(changes) != 1:
         raise Failure(f"{deb} holds {len(changes)} .changes files, not one")
-    result = run(["lintian", "--display-info", "--fail-on", "error,warning", str(changes[0])])
-    tags = [line for line in result.stdout.splitlines() if re.match(r"[EWI]: ", line)]
+    return changes[0]
+
+
+@check("lintian")
+def lintian(deb: Path):
+    # A lintian older than the policy the package follows (Debian 12's knows it
+    # up to 4.6.2) warns of its Standards-Version: that one tag is not checked there.
+    with open(deb / "tesselo/debian/control", encoding="utf-8") as control:
+        standards = re.search(r"^Standards-Version: *(\S+)", control.read(), re.M).group(1)
+    older = []
+    releases = Path("/usr/share/lintian/data/debian-policy/releases.json")
+    if releases.exists() and f'"{standards}"' not in releases.read_text():
+        older = ["--suppress-tags=newer-standards-version"]
+    result = run(["lintian", "-EvIL", "+pedantic", "--fail-on", "error,warning,info,pedantic,experimental",
+                  *older, str(changes_file(deb))])
+    tags = [line for line in result.stdout.splitlines() if re.match(r"[EWIPX]: ", line)]
     if result.returncode != 0 or tags:
         raise Failure(f"lintian:\n{result.stdout}{result.stderr}")
 
 
-def expected_files(desktop_id, readme):
+@check("blhc", "dpkg-buildflags")
+def build_flags(deb: Path):
+    log = deb / "build.log"
+    result = run(["blhc", "--all", "--debian", str(log)])
+    if result.returncode != 0:
+        raise Failure(f"blhc:\n{result.stdout}{result.stderr}")
+    # blhc asks for every flag; a flag given twice (by hand and by
+    # dpkg-buildflags) is a flag that one architecture's compiler may refuse.
+    host = re.search(r"host architecture (\S+)", log.read_text(errors="replace"))
+    env = dict(os.environ, DEB_BUILD_MAINT_OPTIONS="hardening=+all", DEB_HOST_ARCH=host.group(1) if host else "")
+    flags = set()
+    for kind in ("CPPFLAGS", "CXXFLAGS"):
+        flags.update(f for f in run(["dpkg-buildflags", "--get", kind], env=env, check=True).stdout.split()
+                     if f.startswith(("-f", "-m")) and "prefix-map" not in f)
+    compiles = [line.split() for line in log.read_text(errors="replace").splitlines()
+                if re.search(r"[gc]\+\+ .* -c ", line)]
+    if not compiles:
+        raise Failure(f"{log} shows no compile line")
+    twice = sorted({f for words in compiles for f in flags if words.count(f) > 1})
+    if twice:
+        raise Failure(f"compile lines carry {', '.join(twice)} more than once")
+    print(f"{len(compiles)} compile lines carry each of {' '.join(sorted(flags))} once")
+
+
+@check("dpkg-buildpackage")
+def nocheck(deb: Path):
+    with_tests = deb / "with-tests"
+    with_tests.mkdir()
+    debs = sorted(deb.glob("*.deb"))
+    for built in debs:
+        shutil.copy2(built, with_tests)
+    env = dict(os.environ, DEB_BUILD_OPTIONS=f"{os.environ.get('DEB_BUILD_OPTIONS', '')} nocheck".strip())
+    with open(deb / "build-nocheck.log", "w") as log:
+        result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b", "-Pnocheck"], cwd=deb / "tesselo",
+                                env=env, stdout=log, stderr=subprocess.STDOUT)
+    output = (deb / "build-nocheck.log").read_text(errors="replace")
+    if result.returncode != 0:
+        raise Failure(f"dpkg-buildpackage -Pnocheck failed:\n{output[-12000:]}")
+    if "tests passed" in output:
+        raise Failure("the tests ran although nocheck was given")
+    for built in debs:
+        if (with_tests / built.name).read_bytes() != built.read_bytes():
+            raise Failure(f"{built.name} differs without the tests")
+    print("the .deb files are the same with and without the tests")
+
+
+@check("reprotest")
+def reprotest(deb: Path):
+    # reprotest's user_group variation needs a second build user of its own;
+    # the kernel variation (setarch) is kept, and the CPU count varies.
+    jobs = os.cpu_count() or 1
+    env = dict(os.environ, DEB_BUILD_OPTIONS=f"parallel={jobs} nocheck")
+    result = run(["reprotest", f"--min-cpus={jobs}", "--vary=-user_group", f"--store-dir={deb / 'reprotest'}",
+                  ".", "--", "null"], cwd=deb / "tesselo", env=env)
+    if result.returncode != 0:
+        raise Failure(f"reprotest:\n{result.stdout[-12000:]}{result.stderr[-6000:]}")
+    print("".join(line + "\n" for line in result.stdout.splitlines() if "Reproduction successful" in line), end="")
+
+
+@check("autopkgtest")
+def autopkgtest(deb: Path, user: str):
+    result = run(["autopkgtest", "--user", user, "-B", str(package(deb)), ".", "--", "null"], cwd=deb / "tesselo")
+    if result.returncode != 0:
+        raise Failure(f"autopkgtest:\n{result.stdout[-12000:]}{result.stderr[-12000:]}")
+    print("".join(line + "\n" for line in result.stdout.splitlines() if re.match(r"[a-z-]+ +PASS", line)), end="")
+
+
+@check("piuparts")
+def piuparts(deb: Path, base: Path, release: str, mirror: str):
+    # The folder Debian 13's debconf leaves for its temporary files is no
+    # package's leftover.
+    result = run(["piuparts", f"--basetgz={base}", f"--distribution={release}", f"--mirror={mirror} main",
+                  "--ignore=/var/cache/debconf/tmp.ci/", "--tmpdir=/var/tmp", str(package(deb))])
+    if result.returncode != 0:
+        raise Failure(f"piuparts:\n{result.stdout[-12000:]}{result.stderr[-6000:]}")
+    print("".join(line + "\n" for line in result.stdout.splitlines() if "PASS: All tests" in line), end="")
+
+
+def expected_files(desktop_id, readme, architecture):
     """Every file the package installs, relative to the root of the install;
     readme is the README it was built from, which debhelper compresses only
     when it is over 4 KiB."""
@@ -142,7 +256,7 @@ def expected_files(desktop_id, readme):
     doc = "usr/share/doc/tesselo"
     files = {
         PROGRAM,
-        print_module(),
+        print_module(architecture),
         f"usr/share/applications/{desktop_id}.desktop",
         f"usr/share/metainfo/{desktop_id}.metainfo.xml",
         f"{hicolor}/scalable/apps/{desktop_id}.svg",
@@ -157,8 +271,8 @@ def expected_files(desktop_id, readme):
 
 
 @functools.cache
-def print_module():
-    multiarch = run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], check=True).stdout.strip()
+def print_module(architecture):
+    multiarch = run(["dpkg-architecture", "-a", architecture, "-qDEB_HOST_MULTIARCH"], check=True).stdout.strip()
     return PRINT_MODULE.format(multiarch=multiarch)
 
 
@@ -228,10 +342,15 @@ def relation(deb_file, field):
     return run(["dpkg-deb", "-f", str(deb_file), field], check=True).stdout.strip()
 
 
-def satisfied(dependency):
-    """Whether an installed package meets one Depends term such as 'libc6 (>= 2.34)'."""
+def satisfied(dependency, architecture):
+    """Whether an installed package meets one Depends term such as 'libc6 (>= 2.34)'
+    of a package of architecture."""
     name, _, condition = dependency.strip().partition(" ")
-    query = run(["dpkg-query", "-W", "-f", "${db:Status-Status} ${Version}", name])
+    # A library of the package's architecture beside this machine's (a cross build's root) by its
+    # qualified name.
+    query = run(["dpkg-query", "-W", "-f", "${db:Status-Status} ${Version}", f"{name}:{architecture}"])
+    if query.returncode != 0:
+        query = run(["dpkg-query", "-W", "-f", "${db:Status-Status} ${Version}", name])
     status, _, version = query.stdout.partition(" ")
     if query.returncode != 0 or status != "installed":
         return False
@@ -249,6 +368,7 @@ def unpacked(deb_file, root):
 @check("dpkg-deb", "dpkg-query", "dpkg", "dpkg-architecture", "readelf")
 def contents(deb: Path, desktop_id: str):
     deb_file = package(deb)
+    architecture = relation(deb_file, "Architecture")
     if relation(deb_file, "Section") != "games":
         raise Failure(f"the package's section is {relation(deb_file, 'Section')!r}, not games")
     depends, recommends = relation(deb_file, "Depends"), relation(deb_file, "Recommends")
@@ -256,16 +376,21 @@ def contents(deb: Path, desktop_id: str):
     for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6printsupport6"):
         if needed not in depends:
             raise Failure(f"the package does not depend on {needed}: Depends: {depends}")
-    for wanted in ("fonts-liberation", "fonts-dejavu-core", "fonts-noto-cjk", "qt6-wayland", "qt6-translations-l10n"):
+    for wanted in ("fonts-liberation", "fonts-dejavu-core", "qt6-wayland", "qt6-translations-l10n"):
         if wanted not in depends + recommends:
             raise Failure(f"the package neither depends on nor recommends {wanted}")
-    unmet = [d.strip() for d in depends.split(",") if not any(map(satisfied, d.split("|")))]
+    # The Han faces are large, and a Chinese desktop brings its own.
+    if "fonts-noto-cjk" not in relation(deb_file, "Suggests") or "fonts-noto-cjk" in depends + recommends:
+        raise Failure("the package should suggest fonts-noto-cjk, and neither depend on it nor recommend it")
+    unmet = [d.strip() for d in depends.split(",")
+             if not any(satisfied(term, architecture) for term in d.split("|"))]
     if unmet:
         raise Failure(f"this system does not satisfy the package's dependencies {unmet}")
 
     with tempfile.TemporaryDirectory() as work:
         root = unpacked(deb_file, Path(work))
-        compare_files(files_under(root), expected_files(desktop_id, deb / "src/README.md"), "the package")
+        compare_files(files_under(root), expected_files(desktop_id, deb / "tesselo/README.md", architecture),
+                      "the package")
         check_consistency(root, desktop_id)
 
 
@@ -280,26 +405,28 @@ def start_files_carry_cet():
 
 @check("dpkg", "dpkg-deb", "dpkg-architecture", "hardening-check", "objdump", "readelf", "gcc")
 def hardening(deb: Path):
-    architecture = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
+    architecture = relation(package(deb), "Architecture")
+    module = print_module(architecture)
     known_options = run(["hardening-check", "--help"]).stdout
     with tempfile.TemporaryDirectory() as work:
         root = unpacked(package(deb), Path(work))
         options = []
-        # Each processor's own control-flow marks: IBT and SHSTK on x86, BTI and
-        # PAC on arm64; hardening-check (Debian 13's) asks for both everywhere.
+        # Each processor's own control-flow marks, where dpkg-buildflags gives
+        # them: IBT and SHSTK on amd64 (not on i386), BTI and PAC on arm64;
+        # hardening-check (Debian 13's) asks for both everywhere.
         if architecture != "arm64" and "--nobranchprotection" in known_options:
             options.append("--nobranchprotection")
-        if architecture not in ("amd64", "i386"):
+        if architecture != "amd64":
             options.append("--nocfprotection")
         elif not start_files_carry_cet():
             # Then the package's own code must still be compiled for it: its
             # indirect branch targets begin with ENDBR64.
-            for binary in (PROGRAM, print_module()):
+            for binary in (PROGRAM, module):
                 code = run(["objdump", "--disassemble", str(root / binary)], check=True).stdout
                 if "endbr64" not in code:
                     raise Failure(f"{binary} was not compiled with -fcf-protection")
             options.append("--nocfprotection")
-        for binary in (PROGRAM, print_module()):
+        for binary in (PROGRAM, module):
             result = run(["hardening-check", *options, str(root / binary)])
             if result.returncode != 0:
                 raise Failure(f"hardening-check {' '.join(options)} {binary}:\n{result.stdout}{result.stderr}")
@@ -448,13 +575,16 @@ def metainfo_speaks(build: Path, desktop_id: str, languages: str):
 def main():
     function, tools = CHECKS.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, ()))
     parameters = list(inspect.signature(function).parameters.values()) if function else []
-    if function is None or len(sys.argv) != 2 + len(parameters):
+    rest = [p for p in parameters if p.kind == p.VAR_POSITIONAL]
+    fixed = [p for p in parameters if p.kind != p.VAR_POSITIONAL]
+    if function is None or len(sys.argv) < 2 + len(fixed) or (not rest and len(sys.argv) > 2 + len(fixed)):
         sys.exit(__doc__)
     try:
         missing = [tool for tool in tools if shutil.which(tool) is None]
         if missing:
             raise Skip(f"not installed: {', '.join(missing)}")
-        function(*(parameter.annotation(value) for parameter, value in zip(parameters, sys.argv[2:])))
+        values = sys.argv[2:]
+        function(*(parameter.annotation(value) for parameter, value in zip(fixed, values)), *values[len(fixed):])
     except Skip as skip:
         print(f"SKIP: {skip}")
         return SKIP

@@ -8,6 +8,9 @@
 #
 #   --prepare        only make sure the base root is cached; print its tarball
 #   --arch ARCH      a root of another architecture (for example i386)
+#   --host-arch ARCH a root that cross-builds the Debian package for ARCH: it
+#                    holds crossbuild-essential-ARCH and debian/control's
+#                    Build-Depends for ARCH (apt-get build-dep -a ARCH)
 #   --with PKG,...   packages on top of the project's
 #   --only           the root holds only the packages of --with (and those of
 #                    the variant), not the project's
@@ -23,7 +26,8 @@
 # mirror apt is configured with here) with the packages of scripts/common.sh,
 # and cached as a tarball in /var/cache/tesselo-ci/ (TESSELO_CI_CACHE) named
 # by a hash of mmdebstrap's whole command line: the release, the architecture,
-# the variant, the mirrors and the package list. Any change to them makes a new one.
+# the variant, the mirrors and the package list (with --host-arch, the
+# Build-Depends too). Any change to them makes a new one.
 #
 # Each run unpacks the tarball into a new folder under /var/tmp/tesselo-ci/
 # (TESSELO_CI_WORK) and runs COMMAND there through bwrap: /proc, /dev (with
@@ -37,12 +41,13 @@ TESSELO_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$TESSELO_ROOT/scripts/common.sh"
 
 usage() {
-    sed -n '4,20s/^# \{0,1\}//p' "$0" >&2
+    sed -n '4,23s/^# \{0,1\}//p' "$0" >&2
     exit 2
 }
 
 prepare_only=0
 arch=$(dpkg --print-architecture)
+host_arch=
 extra=()
 only=0
 variant=minbase
@@ -53,6 +58,7 @@ while [ $# -gt 0 ]; do
     case $1 in
     --prepare) prepare_only=1 ;;
     --arch) arch=${2:?--arch needs an architecture}; shift ;;
+    --host-arch) host_arch=${2:?--host-arch needs an architecture}; shift ;;
     --with) IFS=, read -r -a more <<<"${2:?--with needs packages}"; extra+=("${more[@]}"); shift ;;
     --only) only=1 ;;
     --variant) variant=${2:?--variant needs a variant}; shift ;;
@@ -112,14 +118,28 @@ packages=()
 packages+=("${extra[@]}")
 # The normal user a command may run as.
 user=tester uid=1000
-options=(--mode=unshare --variant="$variant" --architectures="$arch"
+architectures=$arch
+[ -z "$host_arch" ] || { architectures+=,$host_arch; packages+=("crossbuild-essential-$host_arch"); }
+options=(--mode=unshare --variant="$variant" --architectures="$architectures"
     "--customize-hook=chroot \"\$1\" useradd --create-home --uid $uid $user")
 [ ${#packages[@]} -eq 0 ] || options+=("--include=$(printf '%s\n' "${packages[@]}" | sort -u | paste -sd, -)")
 mirrors=("deb $mirror $release main" "deb $mirror $release-updates main" "deb $security $release-security main")
-key=$(printf '%s\n' "${options[@]}" "$release" "${mirrors[@]}" | sha256sum | cut -c1-16)
-tarball=$cache_dir/$release-$arch-$key.tar.zst
+build_deps=
+if [ -n "$host_arch" ]; then
+    # apt resolves the Build-Depends for the host as a cross build needs them
+    # (tools for this machine, libraries for ARCH).
+    control=$TESSELO_ROOT/debian/control
+    build_deps=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$control" | sha256sum | cut -c1-16)
+    options+=("--customize-hook=mkdir -p \"\$1/tmp/build-deps/debian\""
+        "--customize-hook=copy-in $control /tmp/build-deps/debian"
+        "--customize-hook=chroot \"\$1\" apt-get build-dep --yes --host-architecture $host_arch --build-profiles cross /tmp/build-deps"
+        "--customize-hook=rm -r \"\$1/tmp/build-deps\"")
+fi
+key=$(printf '%s\n' "${options[@]//$TESSELO_ROOT/}" "$release" "${mirrors[@]}" $build_deps | sha256sum | cut -c1-16)
+name=$release-$arch${host_arch:+-for-$host_arch}-$key
+tarball=$cache_dir/$name.tar.zst
 # Written under another name, renamed once complete.
-partial=$cache_dir/partial-$release-$arch-$key.tar.zst
+partial=$cache_dir/partial-$name.tar.zst
 
 # The run's folder; the PID of mmdebstrap or bwrap while one runs, and the
 # signal that stops it.

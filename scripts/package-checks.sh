@@ -3,23 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/package-checks.sh RELEASE [ARCH]: the Debian package of this commit,
 # checked as a sponsor would, in a fresh root of RELEASE (bookworm, trixie...)
-# for ARCH (this machine's by default):
-#   build      dpkg-buildpackage as a normal user, its tests included
-#   lintian    -EvIL +pedantic on the upload: any tag fails
-#   blhc       the build log passes every hardening flag: any report fails
-#   nocheck    the same without the tests (nocheck option and profile): the
-#              same .deb files, byte for byte
-#   reprotest  two builds varying the build path, time, locale, umask, file
-#              order, environment, home, time zone, host name and CPU count
-#   autopkgtest  debian/tests on the installed package (virt server null,
-#              inside the fresh root), each test as a normal user
-#   piuparts   install, remove and purge in a minimal root
-# On a foreign ARCH only the build (with its tests) runs. TESSELO_PACKAGE_CHECKS
-# names the checks to run after the build (all of them by default), e.g.
-# TESSELO_PACKAGE_CHECKS="reprotest autopkgtest". Each step runs in a
-# fresh root of scripts/debian-root.sh, which holds the build's, the checks'
-# and the tests' packages, the source and its results being bound in at
-# /build. Exits non-zero on the first failure.
+# for ARCH (this machine's by default), by the checks of
+# packaging/check_package.py (which says what each one asks):
+#   build        as a normal user, its tests included
+#   lintian contents hardening build_flags nocheck reprotest
+#   autopkgtest  each test as a normal user
+#   piuparts     in a root of its own, made from a minimal one
+# On a foreign ARCH the build (with its tests), contents and hardening run: in
+# a root of ARCH where this machine runs ARCH's code itself (i386 on amd64),
+# else cross-built in a root of this machine's architecture (dpkg-buildpackage
+# -a ARCH, with the build's programs and tests under qemu-user), with
+# build_flags too. TESSELO_PACKAGE_CHECKS names the checks to run after the
+# build (all of them by default), e.g. TESSELO_PACKAGE_CHECKS="reprotest
+# autopkgtest". Each check runs in a fresh root of scripts/debian-root.sh,
+# which holds the build's, the checks' and the tests' packages, the build's
+# folder being bound in at /build. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TESSELO_ROOT=$(pwd)
@@ -28,6 +26,8 @@ ensure_packages "${TESSELO_CI_PACKAGES[@]}"
 release=${1:?usage: scripts/package-checks.sh RELEASE [ARCH]}
 arch=${2:-$(dpkg --print-architecture)}
 native=$([ "$arch" = "$(dpkg --print-architecture)" ] && echo yes || echo no)
+cross=no
+[ "$native" = yes ] || arch-test -n "$arch" >/dev/null || cross=yes
 mirror=http://deb.debian.org/debian
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 # The normal user of scripts/debian-root.sh's roots.
@@ -51,8 +51,12 @@ print("\n".join(sorted(wanted)))
 EOF
 )
 [ ${#packages[@]} -gt 0 ] || { echo "cannot read the packages from debian/control" >&2; exit 1; }
-packages+=(build-essential fakeroot passwd ca-certificates)
+# What the checks run: packaging/check_package.py, git (which copies the
+# source) and hardening-check (devscripts).
+checkers=(python3 git devscripts build-essential fakeroot passwd ca-certificates)
+packages+=("${checkers[@]}")
 [ "$native" = yes ] && packages+=(lintian blhc autopkgtest reprotest disorderfs faketime locales-all)
+desktop_id=$(sed -n 's/^set(TESSELO_DESKTOP_ID \(.*\))$/\1/p' packaging/CMakeLists.txt)
 
 work=$(mktemp -d /var/tmp/tesselo-package.XXXXXX)
 # The PID of the scripts/debian-root.sh run while one runs: on SIGTERM it
@@ -67,7 +71,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # step name command...: runs a check, its output in a log that is shown in
-# full (its last 200 lines) only when it fails.
+# full (its last 200 lines) only when it fails, else what it found.
 step() {
     local name=$1 start=$SECONDS
     shift
@@ -80,15 +84,15 @@ step() {
         echo "package check $name failed on $release $arch"
         exit 1
     fi
-    # What each check found, in its own words.
-    grep -hE "tests passed|the same with and without|Reproduction successful|^[a-z-]+ +PASS|PASS: All tests" \
-        "$work/$name.log" | sort -u || true
+    grep -v -e "^Running " -e "^ok$" -e "^I: " -e "^debian-root.sh" "$work/$name.log" | tail -n 5 || true
     echo "CI step \"package $release $arch: $name\" took $((SECONDS - start)) s"
 }
 
 # The root of the checks: the apt variant (the essential packages and apt)
-# with the packages above, no more.
+# with the packages above, no more; a cross build's, with the Build-Depends
+# for ARCH that apt gives it.
 root=(--arch "$arch" --variant apt --only --with "$(IFS=,; echo "${packages[*]}")")
+[ "$cross" = no ] || root=(--host-arch "$arch" --variant apt --only --with "$(IFS=,; echo "${checkers[*]},blhc")")
 
 # tracked command...: runs command (scripts/debian-root.sh) so that the
 # cleanup above stops it.
@@ -101,78 +105,18 @@ tracked() {
     return "$code"
 }
 
-# inroot [debian-root.sh option...] -- command...: runs command in a fresh copy
-# of the root, in /build/tesselo, /build being $work/build; as root, or as the
-# normal user tester with --user.
-inroot() {
+# check [--user] [debian-root.sh option...] NAME ARG...: runs the check NAME
+# of packaging/check_package.py on /build in a fresh copy of the root, as
+# root, or as the normal user tester with --user.
+check() {
     local options=()
-    while [ "$1" != -- ]; do options+=("$1"); shift; done
-    shift
-    tracked scripts/debian-root.sh "${root[@]}" "${options[@]}" --bind "$work/build:/build" "$release" \
-        -- env --chdir=/build/tesselo "$@"
+    while [[ $1 == -* ]]; do options+=("$1"); shift; done
+    tracked scripts/debian-root.sh "${root[@]}" "${options[@]}" --bind "$work/build:/build" \
+        --env "DEB_BUILD_OPTIONS=parallel=$jobs" "$release" -- python3 packaging/check_package.py "$1" /build "${@:2}"
 }
 
 make_root() {
     tracked scripts/debian-root.sh --prepare "${root[@]}" "$release"
-}
-
-unpack() {
-    mkdir "$work/build"
-    # The source as released: this commit's files, with the orig tarball made
-    # from the same commit.
-    mkdir "$work/build/tesselo"
-    git archive HEAD | tar -C "$work/build/tesselo" -x
-    scripts/orig-tarball.sh HEAD "$work/build" >/dev/null
-    chown -R $builder:$builder "$work/build"
-}
-
-build() {
-    inroot --user -- env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc \
-        >"$work/build/build.log" 2>&1 || { cat "$work/build/build.log"; return 1; }
-    grep -E "tests passed|tests failed" "$work/build/build.log"
-    mkdir "$work/build/with-tests"
-    cp "$work"/build/*.deb "$work/build/with-tests/"
-}
-
-nocheck() {
-    inroot --user -- env DEB_BUILD_OPTIONS="parallel=$jobs nocheck" dpkg-buildpackage -us -uc -b -Pnocheck \
-        >"$work/build/build-nocheck.log" 2>&1 || { cat "$work/build/build-nocheck.log"; return 1; }
-    if grep -q "tests passed" "$work/build/build-nocheck.log"; then
-        echo "the tests ran although nocheck was given"; return 1
-    fi
-    local deb
-    for deb in "$work"/build/with-tests/*.deb; do
-        cmp "$deb" "$work/build/${deb##*/}" || { echo "${deb##*/} differs without the tests"; return 1; }
-    done
-    echo "the .deb files are the same with and without the tests"
-}
-
-lintian_check() {
-    # Debian 12's lintian knows the policy up to 4.6.2 and warns of any later
-    # Standards-Version: that one tag is not checked where lintian is older
-    # than the policy the package follows.
-    local standards
-    standards=$(sed -n 's/^Standards-Version: *//p' debian/control)
-    inroot --user -- sh -c 'older=
-        grep -qF "\"$1\"" /usr/share/lintian/data/debian-policy/releases.json ||
-            older=--suppress-tags=newer-standards-version
-        exec lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental $older "$2"' \
-        lintian "$standards" "../tesselo_$(dpkg-parsechangelog -S Version)_$arch.changes"
-}
-
-blhc_check() {
-    inroot -- blhc --all --debian ../build.log
-}
-
-reprotest_check() {
-    # reprotest's user_group variation needs a second build user of its own;
-    # the kernel variation (setarch) is kept, and the CPU count varies.
-    inroot -- env DEB_BUILD_OPTIONS="parallel=$jobs nocheck" reprotest --min-cpus="$jobs" \
-        --vary=-user_group --store-dir=/build/reprotest . -- null
-}
-
-autopkgtest_check() {
-    inroot -- autopkgtest --user tester -B "../tesselo_$(dpkg-parsechangelog -S Version)_$arch.deb" . -- null
 }
 
 piuparts_check() {
@@ -180,23 +124,26 @@ piuparts_check() {
     # takes as a gzipped tarball; it runs in a root of its own release.
     tracked scripts/debian-root.sh --prepare --arch "$arch" --only "$release" >"$work/base"
     zstd -q -dc "$(tail -n 1 "$work/base")" | gzip -1 >"$work/build/base.tar.gz"
-    local root=(--arch "$arch" --only --with piuparts)
-    # The folder Debian 13's debconf leaves for its temporary files is no
-    # package's leftover.
-    inroot -- \
-        piuparts --basetgz=/build/base.tar.gz --distribution="$release" --mirror="$mirror main" \
-            --ignore=/var/cache/debconf/tmp.ci/ --tmpdir=/var/tmp \
-            "/build/tesselo_$(dpkg-parsechangelog -S Version)_$arch.deb"
+    local root=(--arch "$arch" --only --with piuparts,python3)
+    check piuparts /build/base.tar.gz "$release" "$mirror"
 }
 
+mkdir "$work/build"
+chown $builder:$builder "$work/build"
 step root make_root
-unpack
-step build build
+if [ "$cross" = yes ]; then
+    step build check --user build /srv/tesselo -a "$arch" -Pcross -B
+else
+    step build check --user build /srv/tesselo
+fi
+step contents check contents "$desktop_id"
+step hardening check hardening
+[ "$cross" = no ] || step build_flags check build_flags
 if [ "$native" = yes ]; then
-    step lintian lintian_check
-    step blhc blhc_check
-    step nocheck nocheck
-    step reprotest reprotest_check
-    step autopkgtest autopkgtest_check
+    step lintian check --user lintian
+    step build_flags check build_flags
+    step nocheck check --user nocheck
+    step reprotest check reprotest
+    step autopkgtest check autopkgtest tester
     step piuparts piuparts_check
 fi

@@ -5,16 +5,20 @@ harness (scripts/session.py), driven as a player at the keyboard would,
 through the harness's X11Windows. There is no window manager: each window
 that should take the keys is given the focus directly."""
 
+import re
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "scripts"))
+SOURCE = Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(SOURCE / "scripts"))
 import session  # noqa: E402
 
 PROGRAM = "/usr/games/tesselo"
-TITLE = "Tesselo V1.2"
+# The main window's title carries the project's version (project() in CMakeLists.txt).
+TITLE = "Tesselo V" + re.search(r"^project\(Tesselo VERSION ([0-9.]+)", (SOURCE / "CMakeLists.txt").read_text(),
+                                re.M).group(1)
 
 
 class Failure(Exception):

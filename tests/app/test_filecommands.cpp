@@ -355,8 +355,13 @@ void TestFileCommands::dialogsStartInWorkingFolderWhateverEarlierRunsLeft()
     QProcess run;
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("-silent"), QStringLiteral("dialogsStartInWorkingFolder")});
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("dialogsStartInWorkingFolder")};
+    if (const QString emulator = QStringLiteral(TESSELO_EMULATOR); !emulator.isEmpty()) {
+        arguments.prepend(program);
+        program = emulator;
+    }
+    run.start(program, arguments);
     const bool finished = run.waitForFinished(60000);
     if (!finished)
         run.kill();

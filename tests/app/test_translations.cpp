@@ -437,9 +437,9 @@ private slots:
     // Qt's own catalogue, for its file, print and font dialogs, loads in every language.
     void qtSpeaksEveryLanguage_data();
     void qtSpeaksEveryLanguage();
-    // A Chinese text's Han characters are drawn in the face the package
-    // recommends, whatever face the control names.
-    void hanCharactersDrawInTheRecommendedFace();
+    // A Chinese text's Han characters are drawn in the Simplified face the
+    // package suggests, where it is installed, whatever face the control names.
+    void hanCharactersDrawInTheSimplifiedFace();
 };
 
 void TestTranslations::initTestCase() { InstallFontSubstitutes(); }
@@ -1052,11 +1052,11 @@ void TestTranslations::qtSpeaksEveryLanguage()
              qPrintable(QStringLiteral("Qt's catalogue was not found for %1 in %2").arg(QLocale().name(), folder)));
 }
 
-void TestTranslations::hanCharactersDrawInTheRecommendedFace()
+void TestTranslations::hanCharactersDrawInTheSimplifiedFace()
 {
     const QString face = QStringLiteral("Noto Sans CJK SC");
     if (!QFontDatabase::families().contains(face)) {
-        QSKIP("fonts-noto-cjk is not installed: no face here has the Han characters the package recommends");
+        QSKIP("fonts-noto-cjk is not installed: no face here has the Han characters the package suggests");
     }
     // Each name through the table of substitutes, and the window's own
     // controls in Chinese, which name their faces directly: what was drawn,
