@@ -30,9 +30,11 @@ XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
 started, as "x11 bus accessibility screen-reader") and, with
 --screen-reader, TESSELO_SPOKEN (the file of what was said). The exit code
 is COMMAND's; 77 (a skip to ctest), with the reason printed, where the
-session cannot start. Afterwards every process the session started, and
-whatever they started in turn (the accessibility registry, the speech
-module), is stopped by PID: SIGTERM, then SIGKILL after a deadline.
+session cannot start. It runs in a PID namespace of its own (unshare), so
+afterwards every process the session started, and whatever they started in
+turn (the accessibility registry, the speech module), is stopped: SIGTERM,
+then SIGKILL after a deadline, and the kernel ends whatever is left with the
+namespace.
 
 `session.py press KEY...`, run inside a Wayland session, presses keys
 (xdotool's names: ctrl+n, Return, F1) in the focused window through the
@@ -45,7 +47,6 @@ photographs the windows on its display; WaylandWindows does the same on the
 compositor's.
 """
 import argparse
-import ctypes
 import json
 import os
 import pwd
@@ -112,59 +113,56 @@ def end(process, timeout=DEADLINE):
         return process.wait()
 
 
-def _become_subreaper():
-    """Makes the orphans of what this process starts (daemons started by
-    daemons) its children, so that _stop_descendants finds them by PID."""
-    PR_SET_CHILD_SUBREAPER = 36
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+def _in_own_namespace():
+    """Runs this command again as the first process of a PID namespace of its
+    own (unshare; a normal user's gets a user namespace too, mapping them to
+    themselves), unless it is one already. Every process the session starts,
+    and whatever those start in turn (the accessibility registry, the speech
+    module), lives in that namespace and ends with its first process: the
+    kernel kills the rest when it ends, and unshare, stopped from outside
+    (ctest's time limit, Ctrl+C), sends it SIGTERM (--kill-child). Returns
+    only as the namespace's first process, or with the exit code of a skip
+    where there can be no such namespace."""
+    if os.getpid() == 1:
+        return None
+    namespace = ["unshare", "--pid", "--fork", "--kill-child=SIGTERM"]
+    if os.geteuid() != 0:
+        namespace[1:1] = ["--user", "--map-current-user"]
+    if not shutil.which("unshare"):
+        print("SKIP: unshare is not installed (util-linux)", flush=True)
+        return SKIP
+    probe = subprocess.run([*namespace, "true"], capture_output=True, text=True, timeout=DEADLINE)
+    if probe.returncode != 0:
+        print(f"SKIP: no PID namespace for the session here: {probe.stderr.strip()}", flush=True)
+        return SKIP
+    sys.stdout.flush()
+    os.execvp(namespace[0], [*namespace, sys.executable, os.path.abspath(__file__), *sys.argv[1:]])
 
 
-def _descendants():
-    """The PIDs of every process below this one."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    children.setdefault(int(stat.read().rsplit(")", 1)[1].split()[1]), []).append(int(entry))
-            except OSError:
-                pass
-    found, todo = [], [os.getpid()]
-    while todo:
-        for child in children.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child)
-    return found
-
-
-def _signal_all(pids, number):
-    for pid in pids:
-        try:
-            os.kill(pid, number)
-        except ProcessLookupError:
-            pass
-
-
-def _reap():
+def _signal_all(number):
+    """Sends number to every process of the namespace but its first."""
     try:
-        while os.waitpid(-1, os.WNOHANG)[0]:
-            pass
-    except ChildProcessError:
+        os.kill(-1, number)
+    except ProcessLookupError:  # there are none
         pass
 
 
-def _stop_descendants(timeout=DEADLINE):
-    """SIGTERM to every process below this one, SIGKILL to those left after
-    timeout, and every one collected."""
-    _signal_all(_descendants(), signal.SIGTERM)
+def _stop_everything(timeout=DEADLINE):
+    """As the first process of the session's PID namespace: SIGTERM to every
+    other process in it, SIGKILL to those left after timeout, each one
+    collected (orphans become this process's children)."""
+    _signal_all(signal.SIGTERM)
     deadline = time.monotonic() + timeout
-    while _descendants() and time.monotonic() < deadline:
-        _reap()
-        time.sleep(0.05)
-    _signal_all(_descendants(), signal.SIGKILL)
-    while _descendants():
-        _reap()
-        time.sleep(0.01)
+    while True:
+        try:
+            if os.waitpid(-1, os.WNOHANG)[0]:
+                continue
+        except ChildProcessError:
+            return
+        if time.monotonic() > deadline:
+            _signal_all(signal.SIGKILL)
+            deadline = float("inf")
+        time.sleep(0.02)
 
 
 def _tool(name, package):
@@ -175,7 +173,8 @@ def _tool(name, package):
 class Session:
     """The session described at the top, for use from Python. On leaving the
     block, the processes it started itself are stopped; only the command line
-    (main) also stops their orphans, being the subreaper of everything below."""
+    (main) also stops their orphans, being the first process of the PID
+    namespace everything below lives in."""
 
     def __init__(self, display="x11", screen=(1280, 1024), bus=False, accessibility=False,
                  screen_reader=False, folder=None):
@@ -977,9 +976,11 @@ def main():
     if not command:
         parser.error("no command")
     screen = tuple(int(n) for n in args.screen.split("x"))
+    outside = _in_own_namespace()
+    if outside is not None:
+        return outside
     # Stopped from outside (ctest's time limit, Ctrl+C): the session still ends.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
-    _become_subreaper()
     try:
         with Session(args.display, screen, args.bus, args.accessibility, args.screen_reader) as session:
             print(f"session: {session.environment['TESSELO_SESSION'] or 'no display, no bus'} "
@@ -987,12 +988,12 @@ def main():
             try:
                 return subprocess.run(command, env=session.environment).returncode
             finally:
-                _stop_descendants()
+                _stop_everything()
     except Unavailable as why:
         print(f"SKIP: {why}", flush=True)
         return SKIP
     finally:
-        _stop_descendants()
+        _stop_everything()
 
 
 if __name__ == "__main__":
