@@ -20,7 +20,7 @@ TESSELO_PACKAGES=(
 )
 # What the tests, benchmarks, fuzzing and packaging checks need on top.
 TESSELO_TEST_PACKAGES=(
-    xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
+    xvfb xauth x11-utils
     poppler-utils cups-daemon cups-client cups-filters
     # the sanitizer runtime of the release's default clang (unversioned names)
     clang libclang-rt-dev

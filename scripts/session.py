@@ -650,12 +650,14 @@ def _tail(path):
 class X11Windows:
     """The top-level windows of an X session, seen from outside with stock
     tools: mapped ones watched with xev; found by name, focused, typed into
-    and measured with xdotool; their titles read with xprop; closed as a
-    close box closes them, by the WM_DELETE_WINDOW message, which needs no
-    window manager, sent through python3-xlib; and photographed with
-    ImageMagick's import. Without a window manager, every top-level window
-    is a child of the root window, so the root's substructure shows each one
-    mapped, and a window takes the keys once it is given the focus."""
+    (through XTEST) and measured with xdotool; their titles read with xprop;
+    listed, with their class and icon, and closed as a close box closes
+    them, by the WM_DELETE_WINDOW message, which needs no window manager,
+    through python3-xlib; and photographed with ImageMagick's import.
+    Without a window manager, every top-level window is a child of the root
+    window, so the root's substructure shows each one mapped, and a window
+    takes the keys once it is given the focus. The one view of X windows
+    from outside that the tests and benchmarks share."""
 
     _MAPPED = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+), override (YES|NO)")
 
@@ -787,9 +789,69 @@ class X11Windows:
         self._display.sync()
 
     def screenshot(self, window, path):
-        """Writes the window's contents to path as a PNG."""
+        """Writes the window's contents (the whole screen for "root") to
+        path as a PNG."""
         _tool("import", "imagemagick")
         self._run("import", "-window", str(window), f"png:{path}")
+
+    def shown(self):
+        """Every viewable top-level window, in stacking order: dicts with
+        id, title, popup (override-redirect: a menu or a list the program
+        places itself) and rect (x, y, width, height on the screen)."""
+        from Xlib import X, error
+        found = []
+        for child in self._display.screen().root.query_tree().children:
+            try:
+                attributes = child.get_attributes()
+                if attributes.map_state != X.IsViewable:
+                    continue
+                geometry = child.get_geometry()
+                found.append({"id": child.id, "title": self._title(child), "popup": bool(attributes.override_redirect),
+                              "rect": (geometry.x, geometry.y, geometry.width, geometry.height)})
+            except error.BadWindow:  # gone meanwhile
+                continue
+        return found
+
+    def _title(self, window):
+        name = window.get_full_property(self._display.intern_atom("_NET_WM_NAME"),
+                                        self._display.intern_atom("UTF8_STRING"))
+        if name and name.value:
+            return name.value.decode("utf-8", errors="replace")
+        name = window.get_wm_name()
+        return name.decode("latin-1") if isinstance(name, bytes) else (name or "")
+
+    def window_class(self, window):
+        """The window's class, as docks match it to a desktop entry's
+        StartupWMClass (the second name of WM_CLASS)."""
+        names = self._display.create_resource_object("window", window).get_wm_class()
+        return names[1] if names else ""
+
+    def icon_sizes(self, window):
+        """The sizes of the window's icon as a window manager reads them
+        (_NET_WM_ICON: width, height, then their pixels, for each image), in
+        the window's order."""
+        from Xlib import Xatom
+        icon = self._display.create_resource_object("window", window).get_full_property(
+            self._display.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL, sizehint=1 << 22)
+        words, sizes, at = (list(icon.value) if icon else []), [], 0
+        while at + 2 <= len(words):
+            sizes.append((words[at], words[at + 1]))
+            at += 2 + words[at] * words[at + 1]
+        return sizes
+
+    def screen_size(self):
+        screen = self._display.screen()
+        return screen.width_in_pixels, screen.height_in_pixels
+
+    def pixel(self, x, y):
+        """The colour (red, green, blue) the screen shows at x, y."""
+        from Xlib import X
+        data = self._display.screen().root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+        return data[2], data[1], data[0]
+
+    def pointer_to(self, x, y):
+        """Moves the pointer to x, y on the screen (through XTEST)."""
+        self._run("xdotool", "mousemove", "--sync", str(x), str(y))
 
 
 class WaylandWindows:
