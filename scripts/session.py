@@ -295,8 +295,9 @@ class Session:
         bus's address. The name is D-Bus activatable: a call to it while
         no one owns it makes the session bus start a second launcher, and
         of the two racing for the name the loser ends at once, quietly,
-        with status 0 -- ours as often as not under load. So the bus is
-        first asked who owns the name, which starts nothing."""
+        with status 0 -- ours, as often as not. So the bus is first asked
+        who owns the name, which starts nothing (see docs/workarounds.md,
+        "AT-SPI launcher race")."""
         owner = self._bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.a11y.Bus")
         if owner is None or owner.split()[-1] != str(launcher.pid):
@@ -342,7 +343,8 @@ class Session:
             "DefaultModule recorder\n"
             "DefaultLanguage \"en\"\n"
             # The module opens a sound device even though it plays nothing:
-            # libao's null driver, chosen in the private home, is one.
+            # libao's null driver, chosen in the private home, is one (see
+            # docs/workarounds.md, "speech-dispatcher's sound device").
             "AudioOutputMethod \"libao\"\n")
         (Path(self.environment["HOME"]) / ".libao").write_text("default_driver=null\n")
         speech_socket = self.folder / "speechd.sock"
@@ -371,8 +373,9 @@ class Session:
              "profiles": {"default": {"profile": ["Default", "default"]}}}, indent=1))
         command = ["orca", "--user-prefs", str(prefs)]
         # Orca does not start while the same user runs another Orca anywhere
-        # on the machine (it looks for one by name). As root it gets a PID
-        # namespace of its own, where it is the only one.
+        # on the machine (it looks for one by name; see docs/workarounds.md,
+        # "One Orca per user"). As root it gets a PID namespace of its own,
+        # where it is the only one.
         namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
         if os.geteuid() == 0 and shutil.which("unshare") and subprocess.run(
                 [*namespace, "true"], capture_output=True, timeout=DEADLINE).returncode == 0:
@@ -381,7 +384,8 @@ class Session:
         if self.display == "wayland":
             # Orca 43 and 48 read and set the X keymap at start (xkbcomp
             # $DISPLAY: their own modifier key) and end without an X display;
-            # a Wayland desktop gives them its compositor's Xwayland.
+            # a Wayland desktop gives them its compositor's Xwayland (see
+            # docs/workarounds.md, "Orca needs an X display").
             environment = dict(environment, DISPLAY=self.compositor.x_display)
         orca = self._start(command, "orca.log", env=environment)
         try:
@@ -398,7 +402,8 @@ class WaylandCompositor:
     """A private headless sway: wlroots' headless backend with one output of
     the session's screen size, no input devices of the machine, software
     rendering, Xwayland only where asked for (x_display), every window floating at the size it asks for and
-    without a border. sway will not run as root, so as root it runs as the
+    without a border. sway will not run as root ("sway refuses root" in
+    docs/workarounds.md), so as root it runs as the
     user nobody (setpriv), in a runtime folder of its own below /tmp that
     nobody owns; its sockets stay reachable by root, and clients get their
     absolute paths (WAYLAND_DISPLAY, SWAYSOCK). Its seat gets a keyboard and
@@ -498,7 +503,7 @@ class WaylandCompositor:
         if devices.poll() is None:
             # wayvnc 0.5 (Debian 12) makes its virtual keyboard and pointer as
             # it starts, 0.9 (Debian 13) a pair for each client while it is
-            # connected.
+            # connected (see docs/workarounds.md, "wayvnc's virtual devices").
             self.viewer = vnc_connect(vnc)
         wanted = self.KEYBOARD | self.POINTER
         try:
@@ -593,11 +598,12 @@ class VncKeyboard:
     socket at path (RFB key events). Its keymap is one whole US keymap that
     stays; wtype would give each call a keyboard whose keymap holds only the
     keys it types, which Xwayland takes up too, and there Orca 48 ends with
-    a segmentation fault as it next binds its keys
-    (Atspi.Device.map_keysym_modifier)."""
+    a segmentation fault as it next binds its keys (see
+    docs/workarounds.md, "wtype's keymap and Orca")."""
 
     # wayvnc 0.9 makes the connection a keyboard of its own, whose first keys
-    # are lost before the focused client has its keymap.
+    # are lost before the focused client has its keymap (see
+    # docs/workarounds.md, "wayvnc's first keys").
     KEYMAP_PAUSE_S = 0.6
     # The X keysyms of the keys known by xdotool's names, besides the
     # printable ASCII characters (their own codes).
@@ -780,6 +786,8 @@ class X11Windows:
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def close(self, window):
+        """Asks the window to close as its close box does (see
+        docs/workarounds.md, "xdotool's close request")."""
         from Xlib import X, protocol
         target = self._display.create_resource_object("window", window)
         protocols = self._display.intern_atom("WM_PROTOCOLS")
