@@ -56,6 +56,8 @@ TESSELO_CI_PACKAGES=(mmdebstrap bubblewrap debian-archive-keyring zstd)
 # made with their tools (lintian, blhc, reprotest, autopkgtest, piuparts);
 # mmdebstrap makes roots of another architecture with these.
 TESSELO_CI_PACKAGES+=(uidmap arch-test)
+# The house style's checker (scripts/check-format.sh).
+TESSELO_FORMAT_PACKAGES=(clang-format)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
