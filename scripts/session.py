@@ -115,7 +115,8 @@ def end(process, timeout=DEADLINE):
 
 def _in_own_namespace():
     """Runs this command again as the first process of a PID namespace of its
-    own (unshare; a normal user's gets a user namespace too, mapping them to
+    own, with a /proc of its own that shows only the session's processes
+    (unshare; a normal user's gets a user namespace too, mapping them to
     themselves), unless it is one already. Every process the session starts,
     and whatever those start in turn (the accessibility registry, the speech
     module), lives in that namespace and ends with its first process: the
@@ -125,7 +126,7 @@ def _in_own_namespace():
     where there can be no such namespace."""
     if os.getpid() == 1:
         return None
-    namespace = ["unshare", "--pid", "--fork", "--kill-child=SIGTERM"]
+    namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
     if os.geteuid() != 0:
         namespace[1:1] = ["--user", "--map-current-user"]
     if not shutil.which("unshare"):
