@@ -126,14 +126,18 @@ def _in_own_namespace():
     where there can be no such namespace."""
     if os.getpid() == 1:
         return None
-    namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
-    if os.geteuid() != 0:
-        namespace[1:1] = ["--user", "--map-current-user"]
     if not shutil.which("unshare"):
         print("SKIP: unshare is not installed (util-linux)", flush=True)
         return SKIP
-    probe = subprocess.run([*namespace, "true"], capture_output=True, text=True, timeout=DEADLINE)
-    if probe.returncode != 0:
+    user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
+    # Where no /proc can be mounted (a chroot, whose / is no mount point),
+    # the namespace keeps the one it has.
+    for proc in (["--mount-proc"], []):
+        namespace = ["unshare", *user, "--pid", "--fork", *proc, "--kill-child=SIGTERM"]
+        probe = subprocess.run([*namespace, "true"], capture_output=True, text=True, timeout=DEADLINE)
+        if probe.returncode == 0:
+            break
+    else:
         print(f"SKIP: no PID namespace for the session here: {probe.stderr.strip()}", flush=True)
         return SKIP
     sys.stdout.flush()
