@@ -38,3 +38,21 @@ function(tesselo_fixture_test)
     add_test(NAME ${ARG_NAME} COMMAND ${TESSELO_FIXTURE_SCRIPT} require ${stamps} -- ${ARG_COMMAND})
     set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED "${ARG_REQUIRES}" SKIP_RETURN_CODE 77)
 endfunction()
+
+# Tests that cannot be built here (a header, a library or a tool the build
+# needs is missing) are no silent gap: tesselo_not_built(test reason) records
+# each, and configuring writes them, "test reason" a line, to
+# not-built-tests.txt in the build folder, which scripts/check_skips.py
+# reports with the skips (so CI fails on one that .ci/allowed-skips does not
+# list).
+set(TESSELO_NOT_BUILT_LIST ${CMAKE_BINARY_DIR}/not-built-tests.txt)
+function(tesselo_not_built test reason)
+    message(STATUS "${test} is not built: ${reason}")
+    set_property(GLOBAL APPEND PROPERTY TESSELO_NOT_BUILT "${test} ${reason}")
+endfunction()
+function(tesselo_write_not_built)
+    get_property(lines GLOBAL PROPERTY TESSELO_NOT_BUILT)
+    list(JOIN lines "\n" text)
+    file(WRITE ${TESSELO_NOT_BUILT_LIST} "${text}\n")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tesselo_write_not_built)

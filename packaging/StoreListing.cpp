@@ -123,7 +123,8 @@ QString Language(const QString& path) { return QFileInfo(path).completeBaseName(
 // The names a language is marked with. A desktop entry's is the catalogue's
 // language. AppStream 1.0 (Debian 13) matches an xml:lang as a BCP 47 tag
 // ("pt-BR") and AppStream before it (Debian 12) as a POSIX locale ("pt_BR"),
-// so the metainfo gives a language with a region under both.
+// so the metainfo gives a language with a region under both (see
+// docs/workarounds.md, "AppStream's language tags").
 QStringList Marks(const QString& language, bool xml)
 {
     QStringList marks{language};

@@ -7,7 +7,12 @@ exited 77), and each Qt Test function that called QSKIP inside a case ctest
 reports as passed (Qt Test prints "SKIP   : Class::function(row) reason"),
 unless the same function and data row passed in another case of the run.
 
-Usage: check_skips.py [--fail] JUNIT_XML ALLOW_LIST
+Usage: check_skips.py [--fail] [--not-built LIST] JUNIT_XML ALLOW_LIST
+
+With --not-built, each test in LIST (the build folder's not-built-tests.txt,
+"NAME reason" a line, written when the build is configured) counts as a
+skip too: a test that was never built has lost its coverage as surely as one
+that skipped.
 
 Without --fail it only prints the skips and exits 0: outside CI a skip is a
 test that cannot run on this machine, and says why. With --fail (CI, where
@@ -71,16 +76,30 @@ def allowed(path):
     return entries
 
 
+def not_built(path):
+    """(name, "not built: reason") for each test the build left out."""
+    found = []
+    for line in open(path, encoding="utf-8").read().splitlines():
+        name, _, reason = line.strip().partition(" ")
+        if name:
+            found.append((name, "not built: " + reason.strip()))
+    return found
+
+
 def main(arguments):
     fail = arguments[:1] == ["--fail"]
     if fail:
         arguments = arguments[1:]
+    unbuilt = []
+    if arguments[:1] == ["--not-built"] and len(arguments) > 1:
+        unbuilt = not_built(arguments[1])
+        arguments = arguments[2:]
     if len(arguments) != 2:
         sys.exit(__doc__)
     junit, allow_list = arguments
     allow = allowed(allow_list)
     unlisted = []
-    for key, reason in skips(junit):
+    for key, reason in unbuilt + skips(junit):
         if key in allow:
             print(f"Skipped (allowed: {allow[key]}): {key}: {reason}")
         else:

@@ -20,7 +20,7 @@ TESSELO_PACKAGES=(
 )
 # What the tests, benchmarks, fuzzing and packaging checks need on top.
 TESSELO_TEST_PACKAGES=(
-    xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
+    xvfb xauth x11-utils
     poppler-utils cups-daemon cups-client cups-filters
     # the sanitizer runtime of the release's default clang (unversioned names)
     clang libclang-rt-dev
@@ -56,6 +56,8 @@ TESSELO_CI_PACKAGES=(mmdebstrap bubblewrap debian-archive-keyring zstd)
 # made with their tools (lintian, blhc, reprotest, autopkgtest, piuparts);
 # mmdebstrap makes roots of another architecture with these.
 TESSELO_CI_PACKAGES+=(uidmap arch-test)
+# The house style's checker (scripts/check-format.sh).
+TESSELO_FORMAT_PACKAGES=(clang-format)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -77,11 +79,6 @@ have() {
 # TESSELO_INSTALL is not "no").
 installing() {
     [ "${TESSELO_INSTALL:-yes}" != no ] && have dpkg-query && have apt-get
-}
-
-# The generator: Ninja, or Make where ninja is missing and nothing is installed.
-tesselo_generator() {
-    if have ninja || installing; then echo Ninja; else echo "Unix Makefiles"; fi
 }
 
 # check_build_tools: stops, naming them, when build tools are missing (Qt's
@@ -135,86 +132,25 @@ ensure_packages() {
     echo "Installing: ${missing[*]}"
     as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
-    # A build folder configured before these were present has not found them.
-    TESSELO_PACKAGES_ADDED=1
 }
 
-# cache_value dir name: name's value in dir/CMakeCache.txt, empty when unset.
-cache_value() {
-    sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt" 2>/dev/null | head -n 1
-}
-
-# configure_build_dir dir [-DNAME=VALUE...]: makes dir a build folder with
-# the values given. The generator, build type and warnings as errors are the
-# environment's CMAKE_GENERATOR and CMAKE_BUILD_TYPE (CMake's own) and
-# TESSELO_WERROR, where set; where not, a folder keeps the ones it was
-# configured with, and a new one gets tesselo_generator's, RelWithDebInfo and
-# OFF. So ./run and ./test share a folder without either undoing what the
-# other configured. A folder configured earlier is reused only when
-# its cache already holds every one of these values and no package was just
-# installed; otherwise it is reconfigured, and started afresh when its
-# generator or compiler differs.
-# Callers give every option they depend on, ON or OFF, so a folder configured
-# with other options never passes for theirs.
-configure_build_dir() {
-    local dir=$1
-    shift
-    local type=${CMAKE_BUILD_TYPE:-$(cache_value "$dir" CMAKE_BUILD_TYPE)}
-    local werror=${TESSELO_WERROR:-$(cache_value "$dir" TESSELO_WERROR)}
-    local wanted=("-DCMAKE_BUILD_TYPE=${type:-RelWithDebInfo}" "-DTESSELO_WERROR=${werror:-OFF}" "$@")
-    local fresh=()
-    local stale=0
-    local arg name value
-    local generator=${CMAKE_GENERATOR:-$(cache_value "$dir" CMAKE_GENERATOR)}
-    [ -n "$generator" ] || generator=$(tesselo_generator)
-    if [ -f "$dir/CMakeCache.txt" ] && [ "$(cache_value "$dir" CMAKE_GENERATOR)" != "$generator" ]; then
-        fresh=(--fresh)
-    elif [ ! -f "$dir/CMakeCache.txt" ] || { [ ! -f "$dir/build.ninja" ] && [ ! -f "$dir/Makefile" ]; } \
-        || [ -n "${TESSELO_PACKAGES_ADDED:-}" ]; then
-        stale=1
-    else
-        for arg in "${wanted[@]}"; do
-            name=${arg#-D}
-            value=${name#*=}
-            name=${name%%=*}
-            name=${name%%:*}
-            if [ "$(cache_value "$dir" "$name")" != "$value" ]; then
-                stale=1
-                [ "$name" = CMAKE_CXX_COMPILER ] && fresh=(--fresh)
-            fi
-        done
-    fi
-    if [ ${#fresh[@]} -gt 0 ] || [ "$stale" -eq 1 ]; then
-        cmake "${fresh[@]}" -S "$TESSELO_ROOT" -B "$dir" -G "$generator" "${wanted[@]}"
-    fi
-}
-
-# build_config dir: the configuration dir builds: its build type, also with a
-# multi-configuration generator (which builds each in a folder of its name).
-build_config() {
-    cache_value "$1" CMAKE_BUILD_TYPE
-}
-
-# config_folder dir: the folder of a target's output below its own folder:
-# "" for a single-configuration generator, "<config>/" for a multi-configuration one.
-config_folder() {
-    case "$(cache_value "$1" CMAKE_GENERATOR)" in
-    *Multi-Config*) echo "$(build_config "$1")/" ;;
-    esac
-}
-
-# configure_and_build dir [-DNAME=VALUE...] [--target target...]:
-# configure_build_dir, then an incremental build of the targets (everything
-# unless given).
+# configure_and_build preset dir [-DNAME=VALUE...] [--target target...]:
+# configures dir with that preset of CMakePresets.json and the values given,
+# then builds it incrementally (the targets given, else everything).
+# CMAKE_BUILD_TYPE and TESSELO_WERROR, where the environment sets them,
+# override the preset's and what the folder holds. Make builds where Ninja is
+# missing and nothing is installed.
 configure_and_build() {
-    local dir=$1
-    shift
+    local preset=$1 dir=$2
+    shift 2
     local options=()
     while [ $# -gt 0 ] && [ "$1" != --target ]; do
         options+=("$1")
         shift
     done
-    configure_build_dir "$dir" "${options[@]}"
-    CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} \
-        cmake --build "$dir" --config "$(build_config "$dir")" "$@"
+    [ -z "${CMAKE_BUILD_TYPE:-}" ] || options+=("-DCMAKE_BUILD_TYPE=$CMAKE_BUILD_TYPE")
+    [ -z "${TESSELO_WERROR:-}" ] || options+=("-DTESSELO_WERROR=$TESSELO_WERROR")
+    have ninja || installing || options+=(-G "Unix Makefiles")
+    (cd "$TESSELO_ROOT" && cmake --preset "$preset" -B "$dir" "${options[@]}")
+    CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} cmake --build "$dir" "$@"
 }

@@ -223,9 +223,12 @@ git -C "$root/srv/tesselo" checkout --quiet --detach "$commit"
 # /dev/fuse for disorderfs (reprotest), where this machine has it. The device
 # nodes of a root made inside this one work (piuparts unpacks its roots from a
 # tarball that holds them); /dev itself is bwrap's, holding only the harmless
-# ones.
+# ones. The machine's /proc, bound below /run, lets a normal user's
+# namespaces inside mount a /proc of their own, as scripts/session.py's do
+# (see docs/workarounds.md, "bwrap's covered /proc").
 sandbox=(bwrap --dev-bind "$root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse
     --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --tmpfs /run --ro-bind /sys /sys
+    --bind /proc /run/host-proc
     --unshare-pid --unshare-ipc --unshare-uts --hostname "$release" --die-with-parent --cap-add ALL
     --chdir /srv/tesselo --clearenv
     --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin

@@ -14,11 +14,8 @@ build_dir=${TESSELO_FUZZ_BUILD_DIR:-$TESSELO_ROOT/build-fuzz}
 # The unversioned runtime package follows the release's default clang.
 ensure_packages "${TESSELO_PACKAGES[@]}" clang libclang-rt-dev
 
-clang=$(command -v clang++) || { echo "clang++ is not installed" >&2; exit 1; }
-configure_build_dir "$build_dir" "-DCMAKE_CXX_COMPILER=$clang" -DTESSELO_FUZZ=ON -DTESSELO_SANITIZE=OFF \
-    -DBUILD_TESTING=OFF \
-    "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake --build "$build_dir" --target fuzz_savegame
+command -v clang++ >/dev/null || { echo "clang++ is not installed" >&2; exit 1; }
+configure_and_build fuzz "$build_dir" --target fuzz_savegame
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

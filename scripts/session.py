@@ -30,9 +30,11 @@ XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
 started, as "x11 bus accessibility screen-reader") and, with
 --screen-reader, TESSELO_SPOKEN (the file of what was said). The exit code
 is COMMAND's; 77 (a skip to ctest), with the reason printed, where the
-session cannot start. Afterwards every process the session started, and
-whatever they started in turn (the accessibility registry, the speech
-module), is stopped by PID: SIGTERM, then SIGKILL after a deadline.
+session cannot start. It runs in a PID namespace of its own (unshare), so
+afterwards every process the session started, and whatever they started in
+turn (the accessibility registry, the speech module), is stopped: SIGTERM,
+then SIGKILL after a deadline, and the kernel ends whatever is left with the
+namespace.
 
 `session.py press KEY...`, run inside a Wayland session, presses keys
 (xdotool's names: ctrl+n, Return, F1) in the focused window through the
@@ -45,7 +47,6 @@ photographs the windows on its display; WaylandWindows does the same on the
 compositor's.
 """
 import argparse
-import ctypes
 import json
 import os
 import pwd
@@ -112,59 +113,61 @@ def end(process, timeout=DEADLINE):
         return process.wait()
 
 
-def _become_subreaper():
-    """Makes the orphans of what this process starts (daemons started by
-    daemons) its children, so that _stop_descendants finds them by PID."""
-    PR_SET_CHILD_SUBREAPER = 36
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+def _in_own_namespace():
+    """Runs this command again as the first process of a PID namespace of its
+    own, with a /proc of its own that shows only the session's processes
+    (unshare; a normal user's gets a user namespace too, mapping them to
+    themselves), unless it is one already. Every process the session starts,
+    and whatever those start in turn (the accessibility registry, the speech
+    module), lives in that namespace and ends with its first process: the
+    kernel kills the rest when it ends, and unshare, stopped from outside
+    (ctest's time limit, Ctrl+C), sends it SIGTERM (--kill-child). Returns
+    only as the namespace's first process, or with the exit code of a skip
+    where there can be no such namespace."""
+    if os.getpid() == 1:
+        return None
+    if not shutil.which("unshare"):
+        print("SKIP: unshare is not installed (util-linux)", flush=True)
+        return SKIP
+    user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
+    # Where no /proc can be mounted (a chroot, whose / is no mount point),
+    # the namespace keeps the one it has.
+    for proc in (["--mount-proc"], []):
+        namespace = ["unshare", *user, "--pid", "--fork", *proc, "--kill-child=SIGTERM"]
+        probe = subprocess.run([*namespace, "true"], capture_output=True, text=True, timeout=DEADLINE)
+        if probe.returncode == 0:
+            break
+    else:
+        print(f"SKIP: no PID namespace for the session here: {probe.stderr.strip()}", flush=True)
+        return SKIP
+    sys.stdout.flush()
+    os.execvp(namespace[0], [*namespace, sys.executable, os.path.abspath(__file__), *sys.argv[1:]])
 
 
-def _descendants():
-    """The PIDs of every process below this one."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    children.setdefault(int(stat.read().rsplit(")", 1)[1].split()[1]), []).append(int(entry))
-            except OSError:
-                pass
-    found, todo = [], [os.getpid()]
-    while todo:
-        for child in children.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child)
-    return found
-
-
-def _signal_all(pids, number):
-    for pid in pids:
-        try:
-            os.kill(pid, number)
-        except ProcessLookupError:
-            pass
-
-
-def _reap():
+def _signal_all(number):
+    """Sends number to every process of the namespace but its first."""
     try:
-        while os.waitpid(-1, os.WNOHANG)[0]:
-            pass
-    except ChildProcessError:
+        os.kill(-1, number)
+    except ProcessLookupError:  # there are none
         pass
 
 
-def _stop_descendants(timeout=DEADLINE):
-    """SIGTERM to every process below this one, SIGKILL to those left after
-    timeout, and every one collected."""
-    _signal_all(_descendants(), signal.SIGTERM)
+def _stop_everything(timeout=DEADLINE):
+    """As the first process of the session's PID namespace: SIGTERM to every
+    other process in it, SIGKILL to those left after timeout, each one
+    collected (orphans become this process's children)."""
+    _signal_all(signal.SIGTERM)
     deadline = time.monotonic() + timeout
-    while _descendants() and time.monotonic() < deadline:
-        _reap()
-        time.sleep(0.05)
-    _signal_all(_descendants(), signal.SIGKILL)
-    while _descendants():
-        _reap()
-        time.sleep(0.01)
+    while True:
+        try:
+            if os.waitpid(-1, os.WNOHANG)[0]:
+                continue
+        except ChildProcessError:
+            return
+        if time.monotonic() > deadline:
+            _signal_all(signal.SIGKILL)
+            deadline = float("inf")
+        time.sleep(0.02)
 
 
 def _tool(name, package):
@@ -175,7 +178,8 @@ def _tool(name, package):
 class Session:
     """The session described at the top, for use from Python. On leaving the
     block, the processes it started itself are stopped; only the command line
-    (main) also stops their orphans, being the subreaper of everything below."""
+    (main) also stops their orphans, being the first process of the PID
+    namespace everything below lives in."""
 
     def __init__(self, display="x11", screen=(1280, 1024), bus=False, accessibility=False,
                  screen_reader=False, folder=None):
@@ -296,8 +300,9 @@ class Session:
         bus's address. The name is D-Bus activatable: a call to it while
         no one owns it makes the session bus start a second launcher, and
         of the two racing for the name the loser ends at once, quietly,
-        with status 0 -- ours as often as not under load. So the bus is
-        first asked who owns the name, which starts nothing."""
+        with status 0 -- ours, as often as not. So the bus is first asked
+        who owns the name, which starts nothing (see docs/workarounds.md,
+        "AT-SPI launcher race")."""
         owner = self._bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.a11y.Bus")
         if owner is None or owner.split()[-1] != str(launcher.pid):
@@ -343,7 +348,8 @@ class Session:
             "DefaultModule recorder\n"
             "DefaultLanguage \"en\"\n"
             # The module opens a sound device even though it plays nothing:
-            # libao's null driver, chosen in the private home, is one.
+            # libao's null driver, chosen in the private home, is one (see
+            # docs/workarounds.md, "speech-dispatcher's sound device").
             "AudioOutputMethod \"libao\"\n")
         (Path(self.environment["HOME"]) / ".libao").write_text("default_driver=null\n")
         speech_socket = self.folder / "speechd.sock"
@@ -372,8 +378,9 @@ class Session:
              "profiles": {"default": {"profile": ["Default", "default"]}}}, indent=1))
         command = ["orca", "--user-prefs", str(prefs)]
         # Orca does not start while the same user runs another Orca anywhere
-        # on the machine (it looks for one by name). As root it gets a PID
-        # namespace of its own, where it is the only one.
+        # on the machine (it looks for one by name; see docs/workarounds.md,
+        # "One Orca per user"). As root it gets a PID namespace of its own,
+        # where it is the only one.
         namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
         if os.geteuid() == 0 and shutil.which("unshare") and subprocess.run(
                 [*namespace, "true"], capture_output=True, timeout=DEADLINE).returncode == 0:
@@ -382,7 +389,8 @@ class Session:
         if self.display == "wayland":
             # Orca 43 and 48 read and set the X keymap at start (xkbcomp
             # $DISPLAY: their own modifier key) and end without an X display;
-            # a Wayland desktop gives them its compositor's Xwayland.
+            # a Wayland desktop gives them its compositor's Xwayland (see
+            # docs/workarounds.md, "Orca needs an X display").
             environment = dict(environment, DISPLAY=self.compositor.x_display)
         orca = self._start(command, "orca.log", env=environment)
         try:
@@ -399,7 +407,8 @@ class WaylandCompositor:
     """A private headless sway: wlroots' headless backend with one output of
     the session's screen size, no input devices of the machine, software
     rendering, Xwayland only where asked for (x_display), every window floating at the size it asks for and
-    without a border. sway will not run as root, so as root it runs as the
+    without a border. sway will not run as root ("sway refuses root" in
+    docs/workarounds.md), so as root it runs as the
     user nobody (setpriv), in a runtime folder of its own below /tmp that
     nobody owns; its sockets stay reachable by root, and clients get their
     absolute paths (WAYLAND_DISPLAY, SWAYSOCK). Its seat gets a keyboard and
@@ -499,7 +508,7 @@ class WaylandCompositor:
         if devices.poll() is None:
             # wayvnc 0.5 (Debian 12) makes its virtual keyboard and pointer as
             # it starts, 0.9 (Debian 13) a pair for each client while it is
-            # connected.
+            # connected (see docs/workarounds.md, "wayvnc's virtual devices").
             self.viewer = vnc_connect(vnc)
         wanted = self.KEYBOARD | self.POINTER
         try:
@@ -594,11 +603,12 @@ class VncKeyboard:
     socket at path (RFB key events). Its keymap is one whole US keymap that
     stays; wtype would give each call a keyboard whose keymap holds only the
     keys it types, which Xwayland takes up too, and there Orca 48 ends with
-    a segmentation fault as it next binds its keys
-    (Atspi.Device.map_keysym_modifier)."""
+    a segmentation fault as it next binds its keys (see
+    docs/workarounds.md, "wtype's keymap and Orca")."""
 
     # wayvnc 0.9 makes the connection a keyboard of its own, whose first keys
-    # are lost before the focused client has its keymap.
+    # are lost before the focused client has its keymap (see
+    # docs/workarounds.md, "wayvnc's first keys").
     KEYMAP_PAUSE_S = 0.6
     # The X keysyms of the keys known by xdotool's names, besides the
     # printable ASCII characters (their own codes).
@@ -651,12 +661,14 @@ def _tail(path):
 class X11Windows:
     """The top-level windows of an X session, seen from outside with stock
     tools: mapped ones watched with xev; found by name, focused, typed into
-    and measured with xdotool; their titles read with xprop; closed as a
-    close box closes them, by the WM_DELETE_WINDOW message, which needs no
-    window manager, sent through python3-xlib; and photographed with
-    ImageMagick's import. Without a window manager, every top-level window
-    is a child of the root window, so the root's substructure shows each one
-    mapped, and a window takes the keys once it is given the focus."""
+    (through XTEST) and measured with xdotool; their titles read with xprop;
+    listed, with their class and icon, and closed as a close box closes
+    them, by the WM_DELETE_WINDOW message, which needs no window manager,
+    through python3-xlib; and photographed with ImageMagick's import.
+    Without a window manager, every top-level window is a child of the root
+    window, so the root's substructure shows each one mapped, and a window
+    takes the keys once it is given the focus. The one view of X windows
+    from outside that the tests and benchmarks share."""
 
     _MAPPED = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+), override (YES|NO)")
 
@@ -779,6 +791,8 @@ class X11Windows:
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def close(self, window):
+        """Asks the window to close as its close box does (see
+        docs/workarounds.md, "xdotool's close request")."""
         from Xlib import X, protocol
         target = self._display.create_resource_object("window", window)
         protocols = self._display.intern_atom("WM_PROTOCOLS")
@@ -788,9 +802,69 @@ class X11Windows:
         self._display.sync()
 
     def screenshot(self, window, path):
-        """Writes the window's contents to path as a PNG."""
+        """Writes the window's contents (the whole screen for "root") to
+        path as a PNG."""
         _tool("import", "imagemagick")
         self._run("import", "-window", str(window), f"png:{path}")
+
+    def shown(self):
+        """Every viewable top-level window, in stacking order: dicts with
+        id, title, popup (override-redirect: a menu or a list the program
+        places itself) and rect (x, y, width, height on the screen)."""
+        from Xlib import X, error
+        found = []
+        for child in self._display.screen().root.query_tree().children:
+            try:
+                attributes = child.get_attributes()
+                if attributes.map_state != X.IsViewable:
+                    continue
+                geometry = child.get_geometry()
+                found.append({"id": child.id, "title": self._title(child), "popup": bool(attributes.override_redirect),
+                              "rect": (geometry.x, geometry.y, geometry.width, geometry.height)})
+            except error.BadWindow:  # gone meanwhile
+                continue
+        return found
+
+    def _title(self, window):
+        name = window.get_full_property(self._display.intern_atom("_NET_WM_NAME"),
+                                        self._display.intern_atom("UTF8_STRING"))
+        if name and name.value:
+            return name.value.decode("utf-8", errors="replace")
+        name = window.get_wm_name()
+        return name.decode("latin-1") if isinstance(name, bytes) else (name or "")
+
+    def window_class(self, window):
+        """The window's class, as docks match it to a desktop entry's
+        StartupWMClass (the second name of WM_CLASS)."""
+        names = self._display.create_resource_object("window", window).get_wm_class()
+        return names[1] if names else ""
+
+    def icon_sizes(self, window):
+        """The sizes of the window's icon as a window manager reads them
+        (_NET_WM_ICON: width, height, then their pixels, for each image), in
+        the window's order."""
+        from Xlib import Xatom
+        icon = self._display.create_resource_object("window", window).get_full_property(
+            self._display.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL, sizehint=1 << 22)
+        words, sizes, at = (list(icon.value) if icon else []), [], 0
+        while at + 2 <= len(words):
+            sizes.append((words[at], words[at + 1]))
+            at += 2 + words[at] * words[at + 1]
+        return sizes
+
+    def screen_size(self):
+        screen = self._display.screen()
+        return screen.width_in_pixels, screen.height_in_pixels
+
+    def pixel(self, x, y):
+        """The colour (red, green, blue) the screen shows at x, y."""
+        from Xlib import X
+        data = self._display.screen().root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+        return data[2], data[1], data[0]
+
+    def pointer_to(self, x, y):
+        """Moves the pointer to x, y on the screen (through XTEST)."""
+        self._run("xdotool", "mousemove", "--sync", str(x), str(y))
 
 
 class WaylandWindows:
@@ -977,9 +1051,11 @@ def main():
     if not command:
         parser.error("no command")
     screen = tuple(int(n) for n in args.screen.split("x"))
+    outside = _in_own_namespace()
+    if outside is not None:
+        return outside
     # Stopped from outside (ctest's time limit, Ctrl+C): the session still ends.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
-    _become_subreaper()
     try:
         with Session(args.display, screen, args.bus, args.accessibility, args.screen_reader) as session:
             print(f"session: {session.environment['TESSELO_SESSION'] or 'no display, no bus'} "
@@ -987,12 +1063,12 @@ def main():
             try:
                 return subprocess.run(command, env=session.environment).returncode
             finally:
-                _stop_descendants()
+                _stop_everything()
     except Unavailable as why:
         print(f"SKIP: {why}", flush=True)
         return SKIP
     finally:
-        _stop_descendants()
+        _stop_everything()
 
 
 if __name__ == "__main__":

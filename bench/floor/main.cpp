@@ -32,8 +32,8 @@ int main(int argc, char* argv[])
         window.show();
         app.exec();
     }
-    // As the game does on Wayland (src/app/main.cpp), where Qt 6.4 can hang
-    // disconnecting at exit.
+    // As the game does on Wayland (see docs/workarounds.md, "Wayland exit
+    // hang").
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
         std::_Exit(0);

@@ -31,8 +31,9 @@ BoxButton ShowMessageBox(QWidget* parent, const QString& text, const QList<BoxBu
 // destroyed as it closes, and the toolkit can go on counting it as holding the
 // keyboard; Qt 6.8's Wayland plugin dereferences that missing window when the
 // next window asks to be activated as it shows (a box asking to replace a
-// file, say). The compositor focuses a new window of the focused program
-// anyway. Elsewhere, and otherwise, windows show as they always do.
+// file, say; see docs/workarounds.md, "Destroyed focus window"). The
+// compositor focuses a new window of the focused program anyway. Elsewhere,
+// and otherwise, windows show as they always do.
 void ShowWithoutActivatingWhileFocusIsGone(QWidget& window);
 
 // How wide a box must be for the window manager to show its title whole.

@@ -61,7 +61,8 @@ public:
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         // Qt's own dialog still shows its page-range group with these options
         // off (and a CUPS page list or an even-pages set would drop our one
-        // page), so the group stays on "all pages" and cannot be changed.
+        // page), so the group stays on "all pages" and cannot be changed
+        // (see docs/workarounds.md, "Print dialog's page range").
         if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange")))
             range->setEnabled(false);
         return dialog.exec() == QDialog::Accepted;

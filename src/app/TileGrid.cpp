@@ -163,7 +163,8 @@ void TileGrid::notifyAccessible(QAccessible::Event type, int column, int row)
 // focused state, read from it when sent, which leaves the grid's focus alone.
 // Qt 6.4's bridge drops such a change, so there the content taking the focus
 // gets the focus event, which Orca 43 presents in full, and the content
-// losing it needs no event: the next focus event moves the focus on.
+// losing it needs no event: the next focus event moves the focus on (see
+// docs/workarounds.md, "Accessible focus inside the grids").
 void TileGrid::notifyCellFocus(int column, int row)
 {
     if (!QAccessible::isActive())

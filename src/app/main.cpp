@@ -34,9 +34,9 @@ int main(int argc, char* argv[])
         app.exec();
     }
     // Qt's Wayland plugin, disconnecting at exit, can wait forever for its
-    // event thread, itself stuck waiting for a read that never comes (about
-    // one exit in eight under sway with Qt 6.4; seen with 6.8 too). With the windows freed, the program ends
-    // without disconnecting; the compositor sees the connection close.
+    // event thread (see docs/workarounds.md, "Wayland exit hang"). With the
+    // windows freed, the program ends without disconnecting; the compositor
+    // sees the connection close.
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
         std::_Exit(0);

@@ -36,11 +36,10 @@ bool AnswerNextDialog(const std::function<void()>& open, const std::function<voi
         QWidget* modal = QApplication::activeModalWidget();
         if (!found) {
             auto* dialog = qobject_cast<Dialog*>(modal);
-            // On Wayland, a dialog closed before the compositor's keyboard
-            // focus reached it gets that focus afterwards, with its window
-            // gone, and Qt 6.8's plugin crashes on it as the next window
-            // shows (xdg-shell's requestActivate reads the focus window's
-            // platform window). A player answers a dialog that has the keys.
+            // A player answers a dialog that has the keys; on Wayland one
+            // answered earlier leaves the focus on a window that is gone
+            // (src/app/MessageBox.h; docs/workarounds.md, "Destroyed focus
+            // window").
             if (dialog && QGuiApplication::platformName() == QLatin1String("wayland") && !dialog->isActiveWindow())
                 dialog = nullptr;
             if (dialog) {

@@ -28,8 +28,9 @@
 // (wl_proxy_unref's reference count) or memory is freed twice. A player
 // closes a window long after it was drawn; a test that closes a box the
 // moment it is up, or a window it has just redrawn, does so as that frame is
-// answered, and on a loaded machine now and then inside the race. The object
-// that waits, if any, is returned: delete it to call act off.
+// answered, and on a loaded machine now and then inside the race (see
+// docs/workarounds.md, "Wayland frame-callback race"). The object that
+// waits, if any, is returned: delete it to call act off.
 inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::function<void()>& act)
 {
     const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");

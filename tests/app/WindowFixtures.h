@@ -49,11 +49,11 @@ inline QPoint CellCentre(int column, int row)
 // compositor instead, or has the compositor do it as the player would.
 inline bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
-// Waits until the shown window is active. Qt 6.4's Wayland plugin reports that
-// it cannot activate windows, so there qWaitForWindowActive waits only for the
-// window to be exposed; the compositor activates a new window a moment later,
-// and the application's active window, which focus and shortcuts follow,
-// changes once that is delivered.
+// Waits until the shown window is active. On Wayland qWaitForWindowActive can
+// return once the window is exposed (see docs/workarounds.md, "No window
+// activation on Qt 6.4's Wayland"); the compositor activates a new window a
+// moment later, and the application's active window, which focus and
+// shortcuts follow, changes once that is delivered.
 inline bool WaitUntilActive(QWidget& window)
 {
     if (!OnWayland())

@@ -5,9 +5,9 @@
 // TESSELO_WINDOW_TEST_MAIN(TestClass): the main function of a window suite,
 // QTEST_MAIN's work with one difference: on Wayland the suite ends, with its
 // result, without disconnecting from the compositor, as the program itself
-// does (the reason is in src/app/main.cpp). A suite that had passed every case
-// otherwise hangs now and then at exit, in Qt's Wayland plugin, until ctest's
-// time limit fails it.
+// does (see docs/workarounds.md, "Wayland exit hang"). A suite that had passed
+// every case otherwise hangs now and then at exit, until ctest's time limit
+// fails it.
 
 #include <QApplication>
 #include <QTest>

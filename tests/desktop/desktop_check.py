@@ -38,27 +38,18 @@ def wait_for(what, probe, deadline=DEADLINE):
         raise Failure(str(error)) from None
 
 
-def xdotool(*arguments):
-    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=DEADLINE)
-    if result.returncode != 0:
-        raise Failure("xdotool " + " ".join(arguments) + " failed: " + result.stderr.strip())
-    return result.stdout
-
-
 class Desktop:
     """The session's display, driven as a player's desktop lets these checks:
-    the main window found, given the keyboard focus and typed into, by
-    xdotool on X11 and through the compositor on Wayland (its window list,
-    its focus command and wayvnc's keyboard: session.WaylandWindows).
-    Keys are named as xdotool names them (ctrl+n, Return, space)."""
+    the main window found, given the keyboard focus and typed into, through
+    session.X11Windows on X11 and through the compositor on Wayland (its
+    window list, its focus command and wayvnc's keyboard:
+    session.WaylandWindows). Keys are named as xdotool names them (ctrl+n,
+    Return, space)."""
 
     def __init__(self):
         self.wayland = "wayland" in os.environ.get("TESSELO_SESSION", "").split()
-        self.windows = None
-        if not self.wayland and not shutil.which("xdotool"):
-            raise Skip("xdotool is not installed")
         try:
-            self.windows = session.WaylandWindows(os.environ) if self.wayland else None
+            self.windows = (session.WaylandWindows if self.wayland else session.X11Windows)(os.environ)
         except session.Unavailable as why:
             raise Skip(str(why)) from None
 
@@ -66,43 +57,40 @@ class Desktop:
         return self
 
     def __exit__(self, *exc):
-        if self.windows:
-            self.windows.__exit__(*exc)
+        self.windows.__exit__(*exc)
 
     def main_window(self):
         """The main window once it is shown, else None."""
         if self.wayland:
             return next((window for window in self.windows.windows()
                          if re.search(main_window_name(), window["title"])), None)
-        result = subprocess.run(["xdotool", "search", "--name", main_window_name()], capture_output=True,
-                                text=True, timeout=DEADLINE)
-        return result.stdout.split()[0] if result.returncode == 0 and result.stdout.strip() else None
+        return next((window["id"] for window in self.windows.shown()
+                     if re.search(main_window_name(), window["title"])), None)
 
     def focus_main_window(self):
         """Gives the main window the keyboard focus once it is shown."""
+        window = wait_for("the main window", self.main_window)
+        self.windows.focus(window)
         if self.wayland:
-            window = wait_for("the main window", self.main_window)
-            self.windows.focus(window)
             wait_for("the main window to have the focus", lambda: any(
                 each["focused"] and each["id"] == window["id"] for each in self.windows.windows()))
-        else:
-            xdotool("search", "--sync", "--name", main_window_name(), "windowfocus", "--sync")
 
     def keys(self, *names):
         """Presses the keys in turn in the focused window."""
-        if not self.wayland:
-            xdotool("key", *names)
-            return
         try:
-            self.windows.press(*names)
-        except OSError as error:
-            raise Failure(f"the keys {' '.join(names)} did not reach wayvnc: {error}") from None
+            (self.windows.press if self.wayland else self.windows.keys)(*names)
+        except (OSError, RuntimeError) as error:
+            raise Failure(f"the keys {' '.join(names)} did not reach the window: {error}") from None
+
+
+def main_window_title():
+    """The main window's title: "Tesselo V" and the version the check was given."""
+    return "Tesselo V" + sys.argv[2]
 
 
 def main_window_name():
-    """The main window's title as a pattern (xdotool's --name, re.search): "Tesselo V" and the
-    version the check was given."""
-    return "^" + re.escape("Tesselo V" + sys.argv[2]) + "$"
+    """The main window's title as a pattern (re.search)."""
+    return "^" + re.escape(main_window_title()) + "$"
 
 
 def start_program(program, folder):
@@ -113,14 +101,15 @@ def start_program(program, folder):
                                 stdout=output, stderr=subprocess.STDOUT), log
 
 
-def run_check(name, needs, tools, body):
-    """Runs `name PROGRAM VERSION` as a check in a session that has what
-    needs names (as in TESSELO_SESSION): skips unless every one of tools is
-    installed, then calls body(program, folder) with folder a new temporary
-    folder, and returns the exit code for ctest."""
+def run_check(name, needs, tools, body, arguments=()):
+    """Runs `name PROGRAM VERSION ARGUMENT...` as a check in a session that
+    has what needs names (as in TESSELO_SESSION), arguments naming the
+    ARGUMENTs: skips unless every one of tools is installed, then calls
+    body(program, folder, ARGUMENT...) with folder a new temporary folder,
+    and returns the exit code for ctest."""
     try:
-        if len(sys.argv) != 3:
-            print(f"usage: session.py ... -- {name} PROGRAM VERSION", file=sys.stderr)
+        if len(sys.argv) != 3 + len(arguments):
+            print(f"usage: session.py ... -- {name} PROGRAM VERSION {' '.join(arguments)}", file=sys.stderr)
             return 2
         if needs not in os.environ.get("TESSELO_SESSION", "").split():
             raise Failure(f"not in a session with {needs}: run it through scripts/session.py (ctest does)")
@@ -128,7 +117,7 @@ def run_check(name, needs, tools, body):
             if not shutil.which(tool):
                 raise Skip(tool + " is not installed")
         with tempfile.TemporaryDirectory(prefix="tesselo-check-") as folder:
-            return body(sys.argv[1], Path(folder))
+            return body(sys.argv[1], Path(folder), *sys.argv[3:])
     except Skip as reason:
         print("SKIP:", reason)
         return SKIP

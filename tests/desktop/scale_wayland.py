@@ -88,7 +88,8 @@ def measure(windows, program, folder, scale, sizes):
         if scale != int(scale):
             # Centred, its corner may fall on half a device pixel, where the
             # compositor resamples it; the player's window goes to an even
-            # logical point instead, a whole number of device pixels.
+            # logical point instead, a whole number of device pixels (see
+            # docs/workarounds.md, "sway's half-pixel resampling").
             windows.move(main, 2 * (main["rect"][0] // 2), 2 * (main["rect"][1] // 2))
             main = windows.placed(main)
         x, y, w, h = main["rect"]
