@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # ctest fixtures whose setup may skip. ctest runs the tests that require a
-# fixture even when its setup skipped; through scripts/fixture.sh the setup
+# fixture even when its setup skipped; through harness/fixture.sh the setup
 # leaves its reason in a stamp file and each test that requires the fixture
 # skips at once with that reason, instead of failing on what was never made.
 # A setup that cannot run prints "SKIP: reason" and exits 77.
 # Commands are run by the script, so name a target's program as
 # $<TARGET_FILE:target>.
-set(TESSELO_FIXTURE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../scripts/fixture.sh)
+set(TESSELO_FIXTURE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../harness/fixture.sh)
 
 # tesselo_fixture_stamp(var fixture): the file where the setup of fixture
 # leaves the reason it skipped; it exists only then. For a test that skips
@@ -42,7 +42,7 @@ endfunction()
 # Tests that cannot be built here (a header, a library or a tool the build
 # needs is missing) are no silent gap: tesselo_not_built(test reason) records
 # each, and configuring writes them, "test reason" a line, to
-# not-built-tests.txt in the build folder, which scripts/check_skips.py
+# not-built-tests.txt in the build folder, which harness/check_skips.py
 # reports with the skips (so CI fails on one that .ci/allowed-skips does not
 # list).
 set(TESSELO_NOT_BUILT_LIST ${CMAKE_BINARY_DIR}/not-built-tests.txt)

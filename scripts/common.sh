@@ -50,9 +50,9 @@ TESSELO_TEST_PACKAGES=(
     qt6-wayland sway wayvnc grim xwayland x11-xserver-utils
 )
 # What .ci/run needs on top to build and enter a root of another Debian
-# release (scripts/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
+# release (.ci/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
 TESSELO_CI_PACKAGES=(mmdebstrap bubblewrap debian-archive-keyring zstd)
-# The Debian package's checks (scripts/package-checks.sh) run in such roots,
+# The Debian package's checks (.ci/package-checks.sh) run in such roots,
 # made with their tools (lintian, blhc, reprotest, autopkgtest, piuparts);
 # mmdebstrap makes roots of another architecture with these.
 TESSELO_CI_PACKAGES+=(uidmap arch-test)

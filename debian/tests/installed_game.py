@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The installed game on a private X display of the source tree's session
-harness (scripts/session.py), driven as a player at the keyboard would,
+harness (harness/session.py), driven as a player at the keyboard would,
 through the harness's X11Windows. There is no window manager: each window
 that should take the keys is given the focus directly."""
 
@@ -12,7 +12,7 @@ import tempfile
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parent.parent.parent
-sys.path.insert(0, str(SOURCE / "scripts"))
+sys.path.insert(0, str(SOURCE / "harness"))
 import session  # noqa: E402
 
 PROGRAM = "/usr/games/tesselo"

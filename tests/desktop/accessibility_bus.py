@@ -4,7 +4,7 @@
 """Reads the real program through the desktop's accessibility bus, as a
 screen reader does.
 
-Inside a session of scripts/session.py with the accessibility bus, starts
+Inside a session of harness/session.py with the accessibility bus, starts
 the program with accessibility on. From outside it reads the board's table
 size, starts a new game by keys (Ctrl+N, then Enter for Yes) and reads the
 rack's letters. The same on X11 and on Wayland: the bus is D-Bus's, whatever
@@ -18,8 +18,10 @@ not available (the reason is printed).
 import os
 import re
 import sys
+from pathlib import Path
 
-from desktop_check import Desktop, Failure, Skip, run_check, session, start_program, wait_for
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "harness"))
+from desktop_check import Desktop, Failure, Skip, run_check, session, start_program, wait_for  # noqa: E402
 
 
 def play(program, folder):

@@ -15,7 +15,7 @@ opens, and back to the main window when a dialog or box closes.
 The program runs in a temporary folder, with the session's home, where the
 file dialog's own settings land. It is stopped before the end.
 
-Usage: filedialog_x11.py PROGRAM VERSION, inside scripts/session.py --display x11.
+Usage: filedialog_x11.py PROGRAM VERSION, inside harness/session.py --display x11.
 """
 import os
 import subprocess
@@ -23,7 +23,7 @@ import sys
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "harness"))
 from desktop_check import Failure, Skip, main_window_title, run_check, session  # noqa: E402
 
 

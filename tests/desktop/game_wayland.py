@@ -15,7 +15,8 @@ import subprocess
 import sys
 from pathlib import Path
 
-from desktop_check import DEADLINE, Failure, main_window_name, run_check, session, wait_for
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "harness"))
+from desktop_check import DEADLINE, Failure, main_window_name, run_check, session, wait_for  # noqa: E402
 
 BOARD = 16
 RACK_CELLS = 12

@@ -4,7 +4,7 @@
 """Plays the real program by keys with the Orca screen reader listening, and
 checks what Orca says after each key.
 
-Inside a session of scripts/session.py with the screen reader (Orca,
+Inside a session of harness/session.py with the screen reader (Orca,
 speaking through a speech-dispatcher that writes every text it is given to
 the file TESSELO_SPOKEN), starts the program. Keys go to it through xdotool
 on X11 and through the compositor's virtual keyboard on Wayland:
@@ -23,7 +23,8 @@ import sys
 import time
 from pathlib import Path
 
-from desktop_check import DEADLINE, Desktop, Failure, Skip, run_check, session, start_program, wait_for
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "harness"))
+from desktop_check import DEADLINE, Desktop, Failure, Skip, run_check, session, start_program, wait_for  # noqa: E402
 
 # What the program itself says, in English: its sentences after each play and
 # the names of the grids, cells and headers. The one place they are written.

@@ -17,9 +17,11 @@ or later; a scale the compositor does not take skips.
 import os
 import subprocess
 import sys
+from pathlib import Path
 import time
 
-from desktop_check import DEADLINE, Failure, main_window_name, run_check, session
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "harness"))
+from desktop_check import DEADLINE, Failure, main_window_name, run_check, session  # noqa: E402
 
 LOGICAL = (1280, 1024)  # the output's size in logical pixels at every scale
 BOARD = (216, 40, 548)  # the board's left, top and side in the client area

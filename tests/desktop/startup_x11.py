@@ -8,7 +8,7 @@ checks that the program ended with exit code 0. On the way it checks the
 window's size, place, class and the sizes of its icon. Prints what it found.
 
 Usage: startup_x11.py PROGRAM VERSION SCREENSHOT.png WM_CLASS, inside
-scripts/session.py --display x11.
+harness/session.py --display x11.
 """
 import os
 import subprocess
@@ -16,7 +16,7 @@ import sys
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "harness"))
 from desktop_check import Failure, Skip, main_window_title, run_check, session  # noqa: E402
 
 # The client area's bottom-left corner is bare window background.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# scripts/plain-build-reproducible.sh: two clones of the last commit, in
+# .ci/plain-build-reproducible.sh: two clones of the last commit, in
 # folders of different names and depths, their files given different times,
 # built by plain cmake (RelWithDebInfo, the program alone) without
 # SOURCE_DATE_EPOCH, one after the other: the program and its print module

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# scripts/orig-tarball.sh [REF [FOLDER]]: writes FOLDER/tesselo_<version>.orig.tar.gz
+# release/orig-tarball.sh [REF [FOLDER]]: writes FOLDER/tesselo_<version>.orig.tar.gz
 # (FOLDER is .. by default, where dpkg-source looks) from the commit REF,
 # without debian/, which the Debian tarball brings; <version> is the VERSION of
 # project() in that commit's CMakeLists.txt. REF is the release tag

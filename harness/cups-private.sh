@@ -12,7 +12,7 @@
 # printer whose device is the file DIR/out/page.pdf (a PDF behind a short PJL
 # header). Every wait is bounded (45 s in all). Where the scheduler cannot run
 # it prints "SKIP: " and the reason and exits 77 (run as a fixture's setup
-# through scripts/fixture.sh, which keeps the reason for the printing test).
+# through harness/fixture.sh, which keeps the reason for the printing test).
 #
 # stop: stops the scheduler started for DIR, if any, and removes its folder
 # and DIR.

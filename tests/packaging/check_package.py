@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The checks of the Debian package and of the installed files: ctest runs
 some with the label `packaging` (packaging/CMakeLists.txt runs the plain
-validators itself), scripts/package-checks.sh runs them all, each in a fresh
-root of scripts/debian-root.sh, as a sponsor would:
+validators itself), .ci/package-checks.sh runs them all, each in a fresh
+root of .ci/debian-root.sh, as a sponsor would:
 
   check_package.py changelog SOURCE VERSION
                                       the latest entry of debian/changelog is VERSION
@@ -13,7 +13,7 @@ root of scripts/debian-root.sh, as a sponsor would:
                                       package from a copy of the files git knows of
                                       SOURCE in DEB/tesselo, its log in DEB/build.log;
                                       a build of the source (no -b, -B) takes the orig
-                                      tarball of SOURCE's HEAD (scripts/orig-tarball.sh)
+                                      tarball of SOURCE's HEAD (release/orig-tarball.sh)
   check_package.py lintian DEB        lintian -EvIL +pedantic on the upload: any tag fails
   check_package.py contents DEB ID    the package holds exactly the expected files,
                                       which agree with each other, and its relations
@@ -32,7 +32,7 @@ root of scripts/debian-root.sh, as a sponsor would:
                                       minimal root BASE (a .tar.gz) of RELEASE
   check_package.py starts DEB ID STARTUP_X11
                                       the packaged program, unpacked, passes the test
-                                      startup_x11 (run inside scripts/session.py)
+                                      startup_x11 (run inside harness/session.py)
   check_package.py desktop_speaks BUILD ID LANGUAGES
                                       installed from BUILD, the desktop entry, read by
                                       GLib, gives each language's name, generic name and
@@ -124,7 +124,7 @@ def build(deb: Path, source: Path, *options: str):
             (copy / name).parent.mkdir(parents=True, exist_ok=True)
             shutil.copy2(origin, copy / name)
     if not {"-b", "-B"} & set(options):
-        run([str(source / "scripts/orig-tarball.sh"), "HEAD", str(deb)], check=True)
+        run([str(source / "release/orig-tarball.sh"), "HEAD", str(deb)], check=True)
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
     if "parallel=" not in env.get("DEB_BUILD_OPTIONS", ""):
@@ -444,7 +444,7 @@ def starts(deb: Path, desktop_id: str, startup_x11: Path):
 
 
 # The catalogues, whose StoreListing texts the desktop entry and the metainfo carry.
-CATALOGUES = Path(__file__).resolve().parent.parent / "translations"
+CATALOGUES = Path(__file__).resolve().parents[2] / "translations"
 STORE_CONTEXT = "StoreListing"
 # Debian's own Python, which has GLib's introspection bindings.
 SYSTEM_PYTHON = "/usr/bin/python3"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# scripts/package-checks.sh RELEASE [ARCH]: the Debian package of this commit,
+# .ci/package-checks.sh RELEASE [ARCH]: the Debian package of this commit,
 # checked as a sponsor would, in a fresh root of RELEASE (bookworm, trixie...)
 # for ARCH (this machine's by default), by the checks of
-# packaging/check_package.py (which says what each one asks):
+# tests/packaging/check_package.py (which says what each one asks):
 #   build        as a normal user, its tests included
 #   lintian contents hardening build_flags nocheck reprotest
 #   autopkgtest  each test as a normal user
@@ -15,7 +15,7 @@
 # -a ARCH, with the build's programs and tests under qemu-user), with
 # build_flags too. TESSELO_PACKAGE_CHECKS names the checks to run after the
 # build (all of them by default), e.g. TESSELO_PACKAGE_CHECKS="reprotest
-# autopkgtest". Each check runs in a fresh root of scripts/debian-root.sh,
+# autopkgtest". Each check runs in a fresh root of .ci/debian-root.sh,
 # which holds the build's, the checks' and the tests' packages, the build's
 # folder being bound in at /build. Exits non-zero on the first failure.
 set -euo pipefail
@@ -23,14 +23,14 @@ cd "$(dirname "$0")/.."
 TESSELO_ROOT=$(pwd)
 source scripts/common.sh
 ensure_packages "${TESSELO_CI_PACKAGES[@]}"
-release=${1:?usage: scripts/package-checks.sh RELEASE [ARCH]}
+release=${1:?usage: .ci/package-checks.sh RELEASE [ARCH]}
 arch=${2:-$(dpkg --print-architecture)}
 native=$([ "$arch" = "$(dpkg --print-architecture)" ] && echo yes || echo no)
 cross=no
 [ "$native" = yes ] || arch-test -n "$arch" >/dev/null || cross=yes
 mirror=http://deb.debian.org/debian
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
-# The normal user of scripts/debian-root.sh's roots.
+# The normal user of .ci/debian-root.sh's roots.
 builder=1000
 
 # The root's packages: the build's, the checks' and the tests'.
@@ -51,7 +51,7 @@ print("\n".join(sorted(wanted)))
 EOF
 )
 [ ${#packages[@]} -gt 0 ] || { echo "cannot read the packages from debian/control" >&2; exit 1; }
-# What the checks run: packaging/check_package.py, git (which copies the
+# What the checks run: tests/packaging/check_package.py, git (which copies the
 # source) and hardening-check (devscripts).
 checkers=(python3 git devscripts build-essential fakeroot passwd ca-certificates)
 packages+=("${checkers[@]}")
@@ -59,7 +59,7 @@ packages+=("${checkers[@]}")
 desktop_id=$(sed -n 's/^set(TESSELO_DESKTOP_ID \(.*\))$/\1/p' packaging/CMakeLists.txt)
 
 work=$(mktemp -d /var/tmp/tesselo-package.XXXXXX)
-# The PID of the scripts/debian-root.sh run while one runs: on SIGTERM it
+# The PID of the .ci/debian-root.sh run while one runs: on SIGTERM it
 # stops everything it started in its root and removes the root.
 run_pid=
 cleanup() {
@@ -94,7 +94,7 @@ step() {
 root=(--arch "$arch" --variant apt --only --with "$(IFS=,; echo "${packages[*]}")")
 [ "$cross" = no ] || root=(--host-arch "$arch" --variant apt --only --with "$(IFS=,; echo "${checkers[*]},blhc")")
 
-# tracked command...: runs command (scripts/debian-root.sh) so that the
+# tracked command...: runs command (.ci/debian-root.sh) so that the
 # cleanup above stops it.
 tracked() {
     "$@" &
@@ -106,23 +106,23 @@ tracked() {
 }
 
 # check [--user] [debian-root.sh option...] NAME ARG...: runs the check NAME
-# of packaging/check_package.py on /build in a fresh copy of the root, as
+# of tests/packaging/check_package.py on /build in a fresh copy of the root, as
 # root, or as the normal user tester with --user.
 check() {
     local options=()
     while [[ $1 == -* ]]; do options+=("$1"); shift; done
-    tracked scripts/debian-root.sh "${root[@]}" "${options[@]}" --bind "$work/build:/build" \
-        --env "DEB_BUILD_OPTIONS=parallel=$jobs" "$release" -- python3 packaging/check_package.py "$1" /build "${@:2}"
+    tracked .ci/debian-root.sh "${root[@]}" "${options[@]}" --bind "$work/build:/build" \
+        --env "DEB_BUILD_OPTIONS=parallel=$jobs" "$release" -- python3 tests/packaging/check_package.py "$1" /build "${@:2}"
 }
 
 make_root() {
-    tracked scripts/debian-root.sh --prepare "${root[@]}" "$release"
+    tracked .ci/debian-root.sh --prepare "${root[@]}" "$release"
 }
 
 piuparts_check() {
     # piuparts makes its own roots from a minimal one (minbase), which it
     # takes as a gzipped tarball; it runs in a root of its own release.
-    tracked scripts/debian-root.sh --prepare --arch "$arch" --only "$release" >"$work/base"
+    tracked .ci/debian-root.sh --prepare --arch "$arch" --only "$release" >"$work/base"
     zstd -q -dc "$(tail -n 1 "$work/base")" | gzip -1 >"$work/build/base.tar.gz"
     local root=(--arch "$arch" --only --with piuparts,python3)
     check piuparts /build/base.tar.gz "$release" "$mirror"

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tesselo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the checks of the real program in a private desktop session share:
-the life of a check (run inside scripts/session.py, which starts the session
+the life of a check (run inside harness/session.py, which starts the session
 and stops it by PID; a temporary folder for the program's log), its exit
 codes (0 passed, 1 failed, 77 skipped where something it needs cannot start,
 with the reason printed), and the small helpers every such check uses.
@@ -15,8 +15,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-import session  # noqa: E402
+import session
 
 SKIP = 77
 DEADLINE = session.DEADLINE  # seconds for each thing awaited
@@ -112,7 +111,7 @@ def run_check(name, needs, tools, body, arguments=()):
             print(f"usage: session.py ... -- {name} PROGRAM VERSION {' '.join(arguments)}", file=sys.stderr)
             return 2
         if needs not in os.environ.get("TESSELO_SESSION", "").split():
-            raise Failure(f"not in a session with {needs}: run it through scripts/session.py (ctest does)")
+            raise Failure(f"not in a session with {needs}: run it through harness/session.py (ctest does)")
         for tool in tools:
             if not shutil.which(tool):
                 raise Skip(tool + " is not installed")

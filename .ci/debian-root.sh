@@ -224,7 +224,7 @@ git -C "$root/srv/tesselo" checkout --quiet --detach "$commit"
 # nodes of a root made inside this one work (piuparts unpacks its roots from a
 # tarball that holds them); /dev itself is bwrap's, holding only the harmless
 # ones. The machine's /proc, bound below /run, lets a normal user's
-# namespaces inside mount a /proc of their own, as scripts/session.py's do
+# namespaces inside mount a /proc of their own, as harness/session.py's do
 # (see docs/workarounds.md, "bwrap's covered /proc").
 sandbox=(bwrap --dev-bind "$root" / --proc /proc --dev /dev --dev-bind-try /dev/fuse /dev/fuse
     --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --tmpfs /run --ro-bind /sys /sys
