@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The one way tests and benchmarks get a private desktop session.
 
-    session.py [--display x11|wayland|none] [--screen WxH] [--bus] [--accessibility]
-               [--screen-reader] -- COMMAND [ARGUMENT...]
+    session.py [--display x11|wayland|none] [--compositor sway|mutter] [--screen WxH] [--bus]
+               [--accessibility] [--screen-reader] -- COMMAND [ARGUMENT...]
     session.py press KEY...
 
 runs COMMAND inside a session of its own, all in one new temporary folder:
@@ -13,7 +13,9 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     itself (-displayfd), no TCP; the default
   --display wayland a private headless Wayland compositor (sway) with a seat
                     holding a virtual keyboard and pointer (see
-                    WaylandCompositor)
+                    WaylandCompositor), or with --compositor mutter a headless
+                    mutter, GNOME's compositor, on the session's bus, driven
+                    through its RemoteDesktop interface (MutterCompositor)
   --display none    no display server
   --bus             a private D-Bus session bus (dbus-run-session)
   --accessibility   --bus and, on it, the AT-SPI bus (at-spi-bus-launcher,
@@ -23,7 +25,8 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     speaking through it (key echo off)
 
 COMMAND sees DISPLAY (or WAYLAND_DISPLAY, SWAYSOCK and TESSELO_VNC, the
-socket of wayvnc on the compositor) and QT_QPA_PLATFORM for the display, the
+socket of wayvnc on the compositor; on mutter TESSELO_MUTTER_INPUT, the
+socket of its keys, pointer and touch) and QT_QPA_PLATFORM for the display, the
 bus's DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
 session bus of the machine), HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME,
 XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
@@ -36,7 +39,7 @@ module), is stopped by PID: SIGTERM, then SIGKILL after a deadline.
 
 `session.py press KEY...`, run inside a Wayland session, presses keys
 (xdotool's names: ctrl+n, Return, F1) in the focused window through the
-session's wayvnc (TESSELO_VNC).
+session's wayvnc (TESSELO_VNC) or mutter's input.
 
 Benchmarks use it from Python: `with Session(display="x11") as session:`
 gives the same session to the processes they start with
@@ -66,6 +69,7 @@ from pathlib import Path
 SKIP = 77
 DEADLINE = 20.0  # seconds for each part of the session to come up, and to stop
 DISPLAYS = ("x11", "wayland", "none")
+COMPOSITORS = ("sway", "mutter")
 AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
 
@@ -178,9 +182,12 @@ class Session:
     (main) also stops their orphans, being the subreaper of everything below."""
 
     def __init__(self, display="x11", screen=(1280, 1024), bus=False, accessibility=False,
-                 screen_reader=False, folder=None):
+                 screen_reader=False, folder=None, compositor="sway"):
         if display not in DISPLAYS:
             raise ValueError(f"display {display!r} is not one of {DISPLAYS}")
+        if compositor not in COMPOSITORS:
+            raise ValueError(f"compositor {compositor!r} is not one of {COMPOSITORS}")
+        self.compositor_name = compositor
         self.display = display
         self.screen = screen
         self.screen_reader = screen_reader
@@ -209,7 +216,9 @@ class Session:
             elif self.display == "wayland":
                 self._start_wayland()
                 parts.append("wayland")
-            if self.bus:
+                if self.compositor_name == "mutter":
+                    parts += ["mutter", "bus"]
+            if self.bus and self.environment["DBUS_SESSION_BUS_ADDRESS"] == "disabled:":
                 self._start_bus()
                 parts.append("bus")
             if self.accessibility:
@@ -263,7 +272,11 @@ class Session:
         self.environment.update(DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb")
 
     def _start_wayland(self):
-        self.compositor = WaylandCompositor(self.folder, self.screen, xwayland=self.screen_reader)
+        if self.compositor_name == "mutter":
+            self._start_bus()  # first: mutter serves its input on it
+            self.compositor = MutterCompositor(self.folder, self.screen, self.environment)
+        else:
+            self.compositor = WaylandCompositor(self.folder, self.screen, xwayland=self.screen_reader)
         self._started.extend(self.compositor.start())
         self.environment.update(self.compositor.client_environment())
 
@@ -550,6 +563,219 @@ class WaylandCompositor:
         self.runtime = None
 
 
+
+class MutterCompositor:
+    """A private headless mutter, GNOME's compositor: one virtual monitor of
+    the session's screen size, no X11, serving on the session's own bus
+    (which must be up first), with PipeWire beside it for its screen casts.
+    It runs as the session's user, root too. mutter takes no virtual-keyboard
+    clients: keys, pointer and touch go through its RemoteDesktop interface,
+    held by MutterInput (a process of its own, listening on a socket in the
+    runtime folder, TESSELO_MUTTER_INPUT), as GNOME's remote-desktop tools
+    drive it."""
+
+    def __init__(self, folder, screen, environment):
+        self.folder = Path(folder)
+        self.screen = screen
+        self.environment = environment  # the session's, with its bus
+        self.runtime = self.folder / "mutter"
+        self.socket = self.runtime / "wayland-0"
+        self.input = self.runtime / "input"
+        self.x_display = None
+
+    def start(self):
+        _tool("mutter", "mutter")
+        _tool("pipewire", "pipewire-bin")
+        self.runtime.mkdir(mode=0o700)
+        # Its settings stay at their defaults (Alt+F4 closes, a new window is
+        # focused) and out of the home.
+        environment = dict(self.environment, XDG_RUNTIME_DIR=str(self.runtime), GSETTINGS_BACKEND="memory")
+        started = []
+
+        def spawn(command, log):
+            with open(self.folder / log, "w") as messages:
+                process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL, stdout=messages,
+                                           stderr=messages)
+            started.append(process)
+            return process
+
+        def running(process, what, ready, log):
+            try:
+                wait_for(what, lambda: process.poll() is not None or ready())
+            except TimeoutError:
+                raise Unavailable(f"{what}: not within {DEADLINE:.0f} s: {_tail(self.folder / log)}") from None
+            if process.poll() is not None:
+                raise Unavailable(f"{what}: ended at start: {_tail(self.folder / log)}")
+
+        try:
+            pipewire = spawn(["pipewire"], "pipewire.log")
+            running(pipewire, "PipeWire's socket", lambda: (self.runtime / "pipewire-0.lock").exists(), "pipewire.log")
+            width, height = self.screen
+            mutter = spawn(["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+                            f"{width}x{height}", "--wayland-display", self.socket.name], "mutter.log")
+            running(mutter, "mutter's socket", lambda: (self.runtime / "wayland-0.lock").exists(), "mutter.log")
+            helper = spawn([_python_with_gi(), __file__, "mutter-input", str(self.input)], "mutter-input.log")
+            running(helper, "mutter's remote desktop session", self.input.exists, "mutter-input.log")
+            running(mutter, "a keyboard, a pointer and a touch screen on mutter's seat",
+                    lambda: seat_capabilities(self.socket) == 7, "mutter.log")
+        except BaseException:
+            for process in reversed(started):
+                end(process)
+            raise
+        return started
+
+    def client_environment(self):
+        return {"WAYLAND_DISPLAY": str(self.socket), "QT_QPA_PLATFORM": "wayland",
+                "TESSELO_MUTTER_INPUT": str(self.input)}
+
+    def remove(self):
+        pass  # the runtime folder is inside the session's
+
+
+def _python_with_gi():
+    """An interpreter that has python3-gi: this one, else the system's."""
+    try:
+        import gi  # noqa: F401
+        return sys.executable
+    except ImportError:
+        return "/usr/bin/python3"
+
+
+class MutterInput:
+    """mutter's RemoteDesktop session, with a ScreenCast stream of the
+    monitor for absolute positions, held for the session's life: mutter ends
+    a remote desktop session with the D-Bus connection that made it. Serves
+    one line per request on a Unix socket: "key KEYSYM 1|0", "motion X Y",
+    "button CODE 1|0", "touch down|motion SLOT X Y", "touch up SLOT";
+    answers "ok" once mutter has taken it."""
+
+    DESKTOP, CAST = "org.gnome.Mutter.RemoteDesktop", "org.gnome.Mutter.ScreenCast"
+
+    def __init__(self):
+        from gi.repository import Gio, GLib
+        self.GLib = GLib
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        wait_for("mutter's RemoteDesktop on the bus", lambda: self._owned(self.DESKTOP) and self._owned(self.CAST))
+        (self.desktop,) = self._call(self.DESKTOP, "/org/gnome/Mutter/RemoteDesktop", self.DESKTOP, "CreateSession")
+        (identity,) = self._call(self.DESKTOP, self.desktop, "org.freedesktop.DBus.Properties", "Get",
+                                 ("(ss)", (self.DESKTOP + ".Session", "SessionId")))
+        (cast,) = self._call(self.CAST, "/org/gnome/Mutter/ScreenCast", self.CAST, "CreateSession",
+                             ("(a{sv})", ({"remote-desktop-session-id": GLib.Variant("s", identity)},)))
+        (self.stream,) = self._call(self.CAST, cast, self.CAST + ".Session", "RecordMonitor", ("(sa{sv})", ("", {})))
+        streams = []
+        self.bus.signal_subscribe(self.CAST, self.CAST + ".Stream", "PipeWireStreamAdded", self.stream, None, 0,
+                                  lambda *signal: streams.append(signal), None)
+        self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Start")
+        context = GLib.MainContext.default()
+        wait_for("mutter's screen cast stream", lambda: context.iteration(False) and False or streams)
+        # mutter 48 adds each virtual device to the seat with its first
+        # event, which is lost while clients bind it: a Shift, a move to the
+        # output's corner and a touch there, which no window takes, come first.
+        self.handle(["key", "65505", "1"])
+        self.handle(["key", "65505", "0"])
+        self.handle(["motion", "0", "0"])
+        self.handle(["touch", "down", "0", "0", "0"])
+        self.handle(["touch", "up", "0"])
+
+    def _owned(self, name):
+        return self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "NameHasOwner", self.GLib.Variant("(s)", (name,)), None, 0, -1, None).unpack()[0]
+
+    def _call(self, name, path, interface, method, arguments=None):
+        parameters = self.GLib.Variant(*arguments) if arguments else None
+        return self.bus.call_sync(name, path, interface, method, parameters, None, 0, int(DEADLINE * 1000),
+                                  None).unpack()
+
+    def _session(self, method, signature, *arguments):
+        self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", method, (signature, arguments))
+
+    def handle(self, words):
+        kind = words[0]
+        if kind == "key":
+            self._session("NotifyKeyboardKeysym", "(ub)", int(words[1]), words[2] == "1")
+        elif kind == "motion":
+            self._session("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(words[1]), float(words[2]))
+        elif kind == "button":
+            self._session("NotifyPointerButton", "(ib)", int(words[1]), words[2] == "1")
+        elif words[:2] == ["touch", "up"]:
+            self._session("NotifyTouchUp", "(u)", int(words[2]))
+        elif kind == "touch":
+            method = {"down": "NotifyTouchDown", "motion": "NotifyTouchMotion"}[words[1]]
+            self._session(method, "(sudd)", self.stream, int(words[2]), float(words[3]), float(words[4]))
+        else:
+            raise ValueError(f"no such request: {' '.join(words)}")
+
+    def serve(self, path):
+        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        server.bind(path + ".new")
+        server.listen()
+        os.rename(path + ".new", path)  # there once it answers
+        while True:
+            connection, _ = server.accept()
+            with connection, connection.makefile("rw") as lines:
+                for line in lines:
+                    try:
+                        self.handle(line.split())
+                        lines.write("ok\n")
+                    except Exception as error:  # the client is told, the session stays
+                        lines.write(f"error {error}\n".replace("\n", " ").strip() + "\n")
+                    lines.flush()
+
+
+
+def seat_capabilities(path):
+    """The capabilities of the compositor's first seat (wl_seat's bits:
+    pointer 1, keyboard 2, touch 4), asked as a Wayland client of its own
+    on the socket at path: the registry's globals, then the seat's
+    capabilities event, each after a round trip (wl_display.sync)."""
+    client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    client.settimeout(DEADLINE)
+    client.connect(str(path))
+    buffered = b""
+
+    def send(target, opcode, payload):
+        client.sendall(struct.pack("=II", target, (8 + len(payload)) << 16 | opcode) + payload)
+
+    def string(text):
+        data = text.encode() + b"\0"
+        return struct.pack("=I", len(data)) + data + bytes(-len(data) % 4)
+
+    def events_until_done(callback):
+        nonlocal buffered
+        send(1, 0, struct.pack("=I", callback))  # wl_display.sync
+        while True:
+            while len(buffered) < 8 or len(buffered) < struct.unpack_from("=II", buffered)[1] >> 16:
+                chunk = client.recv(4096)
+                if not chunk:
+                    raise OSError("the compositor closed the connection")
+                buffered += chunk
+            target, word = struct.unpack_from("=II", buffered)
+            size = word >> 16
+            event, buffered = (target, word & 0xFFFF, buffered[8:size]), buffered[size:]
+            if event[0] == callback:
+                return
+            yield event
+
+    try:
+        send(1, 1, struct.pack("=I", 2))  # wl_display.get_registry
+        seat = None
+        for target, opcode, payload in events_until_done(3):
+            if target == 2 and opcode == 0:  # wl_registry.global
+                name, length = struct.unpack_from("=II", payload)
+                if seat is None and payload[8:8 + length - 1] == b"wl_seat":
+                    seat = name
+        if seat is None:
+            return 0
+        send(2, 0, struct.pack("=I", seat) + string("wl_seat") + struct.pack("=II", 1, 4))  # wl_registry.bind
+        capabilities = 0
+        for target, opcode, payload in events_until_done(5):
+            if target == 4 and opcode == 0:  # wl_seat.capabilities
+                capabilities = struct.unpack_from("=I", payload)[0]
+        return capabilities
+    finally:
+        client.close()
+
+
 def vnc_connect(path):
     """A connection to wayvnc's socket at path as a VNC client (RFB 3.8: the
     version, the security type None, a shared ClientInit) that asks for no
@@ -636,6 +862,38 @@ class VncKeyboard:
         for down, keysym in [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]:
             self._viewer.sendall(struct.pack(">BBxxI", KEY_EVENT, down, keysym))
             time.sleep(0.012)  # xdotool's pause between key events
+
+
+class MutterKeyboard(VncKeyboard):
+    """Keys, pointer and touch through the session's MutterInput
+    (TESSELO_MUTTER_INPUT), on a connection of its own; keys by xdotool's
+    names, as VncKeyboard (mutter holds Shift for a capital itself)."""
+
+    def __init__(self, path):
+        self._connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self._connection.settimeout(DEADLINE)
+        try:
+            self._connection.connect(str(path))
+        except OSError as error:
+            self._connection.close()
+            raise Unavailable(f"no connection to mutter's input: {error}") from None
+        self._lines = self._connection.makefile("rw")
+
+    def close(self):
+        self._lines.close()
+        self._connection.close()
+
+    def request(self, *words):
+        self._lines.write(" ".join(str(word) for word in words) + "\n")
+        self._lines.flush()
+        answer = self._lines.readline().strip()
+        if answer != "ok":
+            raise RuntimeError(f"mutter's input refused {' '.join(map(str, words))}: {answer or 'no answer'}")
+
+    def _chord(self, keysyms):
+        for down, keysym in [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]:
+            self.request("key", keysym, down)
+            time.sleep(0.012)
 
 
 def _window(node):
@@ -952,13 +1210,19 @@ class WaylandWindows:
 
 
 def main():
+    if sys.argv[1:2] == ["mutter-input"]:
+        MutterInput().serve(sys.argv[2])
+        return 0
     if sys.argv[1:2] == ["press"]:
         # Inside a Wayland session: keys of a program that has no
-        # WaylandWindows, through the session's wayvnc.
+        # WaylandWindows, through the session's wayvnc or mutter's input.
         try:
-            keyboard = VncKeyboard(os.environ["TESSELO_VNC"])
+            if "TESSELO_MUTTER_INPUT" in os.environ:
+                keyboard = MutterKeyboard(os.environ["TESSELO_MUTTER_INPUT"])
+            else:
+                keyboard = VncKeyboard(os.environ["TESSELO_VNC"])
         except (KeyError, Unavailable) as why:
-            sys.exit(f"session.py press: no wayvnc keyboard: {why}")
+            sys.exit(f"session.py press: no keyboard: {why}")
         try:
             keyboard.press(*sys.argv[2:])
         finally:
@@ -967,6 +1231,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0],
                                      usage="%(prog)s [OPTION...] -- COMMAND [ARGUMENT...]\n       %(prog)s press KEY...")
     parser.add_argument("--display", choices=DISPLAYS, default="x11")
+    parser.add_argument("--compositor", choices=COMPOSITORS, default="sway")
     parser.add_argument("--screen", default="1280x1024", metavar="WxH")
     parser.add_argument("--bus", action="store_true")
     parser.add_argument("--accessibility", action="store_true")
@@ -981,7 +1246,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
     _become_subreaper()
     try:
-        with Session(args.display, screen, args.bus, args.accessibility, args.screen_reader) as session:
+        with Session(args.display, screen, args.bus, args.accessibility, args.screen_reader,
+                     compositor=args.compositor) as session:
             print(f"session: {session.environment['TESSELO_SESSION'] or 'no display, no bus'} "
                   f"in {session.folder}", flush=True)
             try:

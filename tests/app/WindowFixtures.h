@@ -63,11 +63,23 @@ inline bool WaitUntilActive(QWidget& window)
 
 // Activates window as the player's click on it does: on Wayland the
 // session's compositor (sway, whose socket the session names in SWAYSOCK)
-// focuses it, found by its title.
+// focuses it, found by its title. mutter lists its windows to no one: there
+// the player's Alt+Escape (its own "cycle-windows" key) goes round them
+// through the session's keyboard until this one is active.
 inline void ActivateAsPlayer(QWidget& window)
 {
     if (!OnWayland()) {
         window.activateWindow();
+        return;
+    }
+    if (qEnvironmentVariable("TESSELO_SESSION").split(QLatin1Char(' ')).contains(QLatin1String("mutter"))) {
+        for (int turn = 0; turn < 4 && QApplication::activeWindow() != &window; ++turn) {
+            QProcess::execute(QStringLiteral("python3"), {QStringLiteral(TESSELO_SESSION_SCRIPT),
+                                                          QStringLiteral("press"), QStringLiteral("alt+Escape")});
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000);
+        }
+        if (QApplication::activeWindow() != &window)
+            QTest::qFail("Alt+Escape did not bring the window to the front on mutter", __FILE__, __LINE__);
         return;
     }
     const QString criteria =
