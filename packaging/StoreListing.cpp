@@ -56,6 +56,9 @@ const Text Texts[] = {
     {"Description3", QT_TRANSLATE_NOOP("StoreListing",
         "Play with the mouse or entirely with the keyboard. Screen readers such as Orca read the board, the "
         "rack and every play. How to Play (F1) explains the rules and every key.")},
+    {"Description4", QT_TRANSLATE_NOOP("StoreListing",
+        "On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there "
+        "with your finger.")},
     //: The caption of the screenshot of a game in progress.
     {"CaptionGame", QT_TRANSLATE_NOOP("StoreListing",
         "A game in progress: interlocking words on the board, a full rack and the score")},

@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>Die Spielanleitung (F1) erklärt die Regeln und alle Tasten in einem eigenen Fenster des Spiels. Das Spiel lässt sich ganz mit der Tastatur und mit einem Bildschirmleser spielen, spricht zehn Sprachen, speichert, öffnet und druckt Spiele und kommt als Debian-Paket mit einer Handbuchseite.</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>Auf einem Touchscreen tippen Sie auf einen Stein, um ihn aufzunehmen, und auf ein leeres Feld, um ihn abzulegen – oder Sie schieben ihn mit dem Finger dorthin.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -455,6 +459,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>Spielbrett und Bänkchen sind Tabellen. Jedes Feld wird als sein Buchstabe, „%1“ oder „%2“ gelesen, mit Spalte und Zeile ab 1 gezählt; die Hand wird mit ihrem Stein gelesen, als „%3“, solange sie leer ist. Nach jedem Zug sagt das Spiel, was geschehen ist: den aufgenommenen Stein, wo ein Stein abgelegt wurde, in welche Richtung die Wörter verschoben wurden, die gezogenen Buchstaben mit den übrigen Steinen und den Punktestand.</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>Mit einem Touchscreen</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>Tippen Sie auf einen Stein auf dem Bänkchen oder dem Spielbrett, um ihn in die Hand aufzunehmen, und dann auf ein leeres Feld oder einen leeren Platz, um ihn dort abzulegen. Oder schieben Sie den Stein mit dem Finger und heben Sie den Finger über einem leeren Feld oder Platz ab: Ein dunkler Rahmen zeigt, wo er landet. Heben Sie den Finger anderswo ab, bleibt der Stein in der Hand, und das nächste Tippen legt ihn ab. Gedrückthalten oder Tippen mit zwei Fingern wirkt wie ein Rechtsklick. Die Schaltflächen, die Pfeilschaltflächen und der Punktestand reagieren auf Tippen, und mit dem Finger lässt sich dieser Text rollen.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>Cómo jugar (F1) explica las reglas y todas las teclas en una ventana propia del juego. El juego se puede jugar por completo con el teclado y con un lector de pantalla, habla diez idiomas, guarda, abre e imprime partidas, y viene como paquete de Debian con una página de manual.</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>En una pantalla táctil, toque una ficha para tomarla y toque una casilla vacía para colocarla, o arrástrela hasta allí con el dedo.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -455,6 +459,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>El tablero y el atril son tablas. Cada casilla se lee como su letra, «%1» o «%2», con su columna y su fila contadas desde 1; la mano se lee con su ficha, como «%3» mientras está vacía. Tras cada jugada el juego dice qué ha pasado: la ficha tomada, dónde se colocó una ficha, en qué sentido se movieron las palabras, las letras robadas con las fichas sin jugar y los puntos.</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>Con una pantalla táctil</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>Toque una ficha del atril o del tablero para tomarla en la mano y luego toque una casilla vacía o un hueco vacío para colocarla allí. O arrastre la ficha con el dedo y levántelo sobre una casilla o un hueco vacíos: un marco oscuro muestra dónde quedará. Si levanta el dedo en otro sitio, la ficha se queda en la mano y el siguiente toque la coloca. Mantener pulsado, o tocar con dos dedos, hace lo mismo que un clic derecho. Los botones, los botones de flecha y los puntos responden a un toque, y el dedo desplaza este texto.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>Comment jouer (F1) explique les règles et toutes les touches dans une fenêtre du jeu. Le jeu se joue entièrement au clavier et avec un lecteur d’écran, parle dix langues, enregistre, ouvre et imprime les parties, et est livré en paquet Debian avec une page de manuel.</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>Sur un écran tactile, touchez un jeton pour le prendre et touchez une case vide pour l’y poser, ou faites-le glisser du doigt jusque-là.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -455,6 +459,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>Le plateau et le chevalet sont des tableaux. Chaque case est lue comme sa lettre, «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;», avec sa colonne et sa ligne comptées à partir de 1&#xa0;; la main est lue avec son jeton, comme «&#xa0;%3&#xa0;» tant qu’elle est vide. Après chaque coup, le jeu dit ce qui s’est passé&#xa0;: le jeton pris, où un jeton a été posé, dans quel sens les mots ont été déplacés, les lettres piochées avec les jetons à jouer et le score.</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>Avec un écran tactile</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>Touchez un jeton du chevalet ou du plateau pour le prendre dans la main, puis touchez une case vide ou un emplacement vide pour l’y poser. Vous pouvez aussi faire glisser le jeton du doigt et lever le doigt au-dessus d’une case ou d’un emplacement vide&#xa0;: un cadre foncé montre où il sera posé. Si vous levez le doigt ailleurs, le jeton reste dans la main et le toucher suivant le pose. Un appui long, ou un toucher à deux doigts, fait ce que fait un clic droit. Les boutons, les boutons fléchés et le score répondent à un toucher, et le doigt fait défiler ce texte.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>Come giocare (F1) spiega le regole e tutti i tasti in una finestra del gioco. Si gioca interamente con la tastiera e con un lettore di schermo; il gioco parla dieci lingue, salva, apre e stampa le partite ed è distribuito come pacchetto Debian con una pagina di manuale.</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>Su un touchscreen, un tocco su una tessera la prende e un tocco su una casella vuota la posa; in alternativa, si trascina la tessera fin lì con il dito.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -455,6 +459,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>Il tabellone e il leggio sono tabelle. Ogni casella viene letta come la sua lettera, «%1» o «%2», con la colonna e la riga contate da 1; la mano viene letta con la sua tessera, come «%3» quando è vuota. Dopo ogni mossa il gioco dice che cosa è successo: la tessera presa, dove è stata posata una tessera, in quale direzione sono state spostate le parole, le lettere pescate con le tessere rimaste e il punteggio.</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>Con un touchscreen</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>Un tocco su una tessera del leggio o del tabellone la prende in mano; un tocco su una casella vuota o su un posto vuoto poi la posa lì. In alternativa, si trascina la tessera con il dito e si solleva il dito sopra una casella o un posto vuoti: una cornice scura mostra dove verrà posata. Se il dito viene sollevato altrove, la tessera resta in mano e il tocco successivo la posa. Tenere premuto, o toccare con due dita, equivale a un clic destro. I pulsanti, i pulsanti freccia e il punteggio rispondono a un tocco, e con il dito si scorre questo testo.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>Speluitleg (F1) legt de regels en alle toetsen uit in een eigen venster van het spel. Het spel is volledig met het toetsenbord en met een schermlezer te spelen, spreekt tien talen, slaat spellen op, opent en drukt ze af, en wordt geleverd als Debian-pakket met een handleidingpagina.</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>Op een aanraakscherm tikt u op een steen om hem op te pakken en op een leeg vak om hem neer te leggen, of u sleept hem er met uw vinger heen.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -455,6 +459,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>Het bord en het plankje zijn tabellen. Elk vak wordt voorgelezen als zijn letter, ‘%1’ of ‘%2’, met zijn kolom en rij geteld vanaf 1; de hand wordt voorgelezen met haar steen, als ‘%3’ zolang ze leeg is. Na elke zet zegt het spel wat er gebeurd is: de opgepakte steen, waar een steen is neergelegd, welke kant de woorden op zijn verschoven, de getrokken letters met de resterende stenen en de score.</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>Met een aanraakscherm</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>Tik op een steen op het plankje of het bord om hem in de hand op te pakken en tik daarna op een leeg vak of een lege plaats om hem daar neer te leggen. Of sleep de steen met uw vinger en til uw vinger op boven een leeg vak of een lege plaats: een donker kader toont waar hij terechtkomt. Tilt u uw vinger ergens anders op, dan blijft de steen in de hand en legt de volgende tik hem neer. Ingedrukt houden, of tikken met twee vingers, doet wat een rechterklik doet. De knoppen, de pijlknoppen en de score reageren op een tik, en met een vinger schuift u door deze tekst.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>Okno „Jak grać” (F1) objaśnia zasady i wszystkie klawisze w osobnym oknie gry. W grę można grać całkowicie za pomocą klawiatury i z czytnikiem ekranu; gra mówi w dziesięciu językach, zapisuje, otwiera i drukuje gry oraz jest dostępna jako pakiet Debiana ze stroną podręcznika.</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>Na ekranie dotykowym stuknięcie płytki ją podnosi, a stuknięcie pustego pola ją kładzie; płytkę można też przeciągnąć tam palcem.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -458,6 +462,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>Plansza i stojak są tabelami. Każde pole jest odczytywane jako jego litera, „%1” lub „%2”, wraz z kolumną i wierszem liczonymi od 1; ręka jest odczytywana wraz z płytką, a gdy jest pusta – jako „%3”. Po każdym ruchu gra mówi, co się stało: jaką płytkę podniesiono, gdzie położono płytkę, w którą stronę przesunięto słowa, jakie litery dobrano, ile płytek pozostało i jaki jest wynik.</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>Za pomocą ekranu dotykowego</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>Stuknięcie płytki na stojaku lub planszy podnosi ją do ręki, a następne stuknięcie pustego pola lub pustego miejsca kładzie ją tam. Płytkę można też przeciągnąć palcem i unieść palec nad pustym polem lub miejscem: ciemna ramka pokazuje, gdzie zostanie położona. Po uniesieniu palca w innym miejscu płytka zostaje w ręce, a następne stuknięcie ją kładzie. Przytrzymanie lub stuknięcie dwoma palcami działa tak jak kliknięcie prawym przyciskiem. Przyciski, przyciski ze strzałkami i wynik reagują na stuknięcie, a palcem można przewijać ten tekst.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>Como jogar (F1) explica as regras e todas as teclas numa janela do próprio jogo. O jogo pode ser jogado inteiramente com o teclado e com um leitor de tela, fala dez idiomas, salva, abre e imprime jogos e vem como pacote Debian com uma página de manual.</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>Numa tela sensível ao toque, toque numa peça para pegá-la e toque numa casa vazia para colocá-la, ou arraste-a até lá com o dedo.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -455,6 +459,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>O tabuleiro e o suporte são tabelas. Cada casa é lida como a sua letra, “%1” ou “%2”, com a sua coluna e a sua linha contadas a partir de 1; a mão é lida com a sua peça, como “%3” enquanto está vazia. Depois de cada jogada, o jogo diz o que aconteceu: a peça que foi para a mão, onde uma peça foi colocada, para que lado as palavras foram movidas, as letras compradas com as peças restantes e a pontuação.</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>Com uma tela sensível ao toque</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>Toque numa peça do suporte ou do tabuleiro para pegá-la na mão e depois toque numa casa vazia ou num lugar vazio para colocá-la ali. Ou arraste a peça com o dedo e levante-o sobre uma casa ou um lugar vazio: uma moldura escura mostra onde ela vai ficar. Se você levantar o dedo em outro ponto, a peça fica na mão e o próximo toque a coloca. Tocar e segurar, ou tocar com dois dedos, faz o mesmo que um clique com o botão direito. Os botões, os botões de seta e a pontuação respondem a um toque, e o dedo rola este texto.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>«Как играть» (F1) объясняет правила и все клавиши в отдельном окне игры. В игру можно играть полностью с клавиатуры и с программой чтения с экрана; она говорит на десяти языках, сохраняет, открывает и печатает игры и поставляется в виде пакета Debian со страницей руководства.</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>На сенсорном экране коснитесь фишки, чтобы взять её, и пустой клетки, чтобы положить её, или перетащите её туда пальцем.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -458,6 +462,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>Доска и подставка — это таблицы. Каждая клетка читается как её буква, «%1» или «%2», со столбцом и строкой, считая от 1; рука читается вместе с фишкой, а пока она пуста — как «%3». После каждого хода игра сообщает, что произошло: какая фишка взята, куда положена фишка, в какую сторону сдвинуты слова, какие буквы добраны, сколько фишек осталось и какой счёт.</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>С сенсорным экраном</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>Коснитесь фишки на подставке или на доске, чтобы взять её в руку, а затем коснитесь пустой клетки или пустой ячейки, чтобы положить её туда. Или перетащите фишку пальцем и поднимите палец над пустой клеткой или ячейкой: тёмная рамка показывает, куда она ляжет. Если поднять палец в другом месте, фишка останется в руке, и следующее касание положит её. Нажатие с удержанием или касание двумя пальцами действует как щелчок правой кнопкой. Кнопки, кнопки со стрелками и счёт отвечают на касание, а этот текст можно прокручивать пальцем.</translation>
     </message>
 </context>
 <context>

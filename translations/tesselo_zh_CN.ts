@@ -121,6 +121,10 @@
         <extracomment>What this version brings the player, in the software centre&apos;s list of versions.</extracomment>
         <translation>“玩法说明”（F1）在游戏自己的窗口中介绍规则和所有按键。本游戏可以完全用键盘并配合屏幕阅读器来玩，支持十种语言，可以保存、打开和打印游戏，并以附带手册页的 Debian 软件包形式提供。</translation>
     </message>
+    <message>
+        <source>On a touch screen, tap a tile to pick it up and tap an empty square to put it down, or drag it there with your finger.</source>
+        <translation>在触摸屏上，轻触一张牌即可拿起，轻触空格即可放下，也可以用手指把牌拖到那里。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -452,6 +456,14 @@
     <message>
         <source>The board and the rack are tables. Each square is read as its letter, &quot;%1&quot; or &quot;%2&quot;, with its column and row counted from 1; the hand is read with its tile, as &quot;%3&quot; while it is empty. After every play the game says what happened: the tile picked up, where a tile was put down, which way the words moved, the letters drawn with the tiles left and the score.</source>
         <translation>棋盘和牌架都是表格。每个格子读作其上的字母、“%1”或“%2”，并附带从 1 开始计数的列号和行号；手会连同其中的牌一起读出，为空时读作“%3”。每走一步，游戏都会说明发生了什么：拿起了哪张牌，牌放在了哪里，单词朝哪个方向移动，摸到了哪些字母，以及剩余牌数和得分。</translation>
+    </message>
+    <message>
+        <source>With a touch screen</source>
+        <translation>使用触摸屏</translation>
+    </message>
+    <message>
+        <source>Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square or slot to put it down there. Or drag the tile with your finger and lift it over an empty square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do what a right-click does. The buttons, the arrows and the score answer a tap, and a finger scrolls this text.</source>
+        <translation>轻触牌架或棋盘上的牌，即可把它拿到手中；再轻触棋盘上的空格或牌架上的空槽位，即可把它放到那里。也可以用手指拖动牌，在空格或空槽位上方抬起手指：深色边框会显示牌将落在何处。如果在别处抬起手指，牌仍留在手中，下一次轻触即可把它放下。长按或双指轻触相当于右键单击。按钮、箭头按钮和得分都响应轻触，用手指还可以滚动本文。</translation>
     </message>
 </context>
 <context>

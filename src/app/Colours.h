@@ -20,6 +20,10 @@ inline constexpr QRgb clSilver = qRgb(0xC0, 0xC0, 0xC0);
 inline constexpr QRgb clRed = qRgb(0xFF, 0x00, 0x00);
 inline constexpr QRgb clGreen = qRgb(0x00, 0x80, 0x00);
 inline constexpr QRgb clBlack = qRgb(0x00, 0x00, 0x00);
+inline constexpr QRgb clNavy = qRgb(0x00, 0x00, 0x80);
+// The frame that marks where a dragged tile would land: on the cells' white,
+// which it replaces the selection colours with, under every palette.
+inline constexpr QRgb DropMarkColour = clNavy;
 
 // The sixteen basic colours, in the order the font dialog lists them.
 inline constexpr std::array<QRgb, 16> BasicColours = {

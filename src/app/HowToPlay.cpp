@@ -8,6 +8,7 @@
 #include "TileText.h"
 
 #include <QCoreApplication>
+#include <QScroller>
 #include <QTextDocument>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ THowToPlay::THowToPlay(QWidget* parent) : TFormWindow(parent, Qt::Window)
     connect(ui_.CloseKey, &QAction::triggered, this, &QWidget::close);
     ui_.Text->setHtml(Html());
     ui_.Text->document()->setDocumentMargin(12);
+    // A finger scrolls the text, as it would a page; the mouse still selects.
+    QScroller::grabGesture(ui_.Text->viewport(), QScroller::TouchGesture);
     // A screen reader says the window's name and description as it opens: the
     // heading and the first paragraph.
     setAccessibleDescription(FirstParagraph());
@@ -79,6 +82,14 @@ QString THowToPlay::Html()
     html += Paragraph(tr("Left-click a tile on the rack or the board to pick it up into the hand; while the hand "
                          "holds a tile, a left-click does nothing. Right-click an empty square of the board, or an "
                          "empty slot of the rack, to put the tile in hand down there."));
+
+    html += Heading(2, tr("With a touch screen"));
+    html += Paragraph(tr("Tap a tile on the rack or the board to pick it up into the hand, then tap an empty square "
+                         "or slot to put it down there. Or drag the tile with your finger and lift it over an empty "
+                         "square or slot: a dark frame shows where it will land. Lifted anywhere else, the tile stays "
+                         "in the hand and the next tap puts it down. Touch and hold, or tap with two fingers, to do "
+                         "what a right-click does. The buttons, the arrows and the score answer a tap, and a finger "
+                         "scrolls this text."));
 
     html += Heading(2, tr("With the keyboard"));
     html += List({

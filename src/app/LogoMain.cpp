@@ -69,6 +69,13 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
 
     connect(ui_.GameBoard, &TileGrid::cellPressed, this, &TLogoAppForm::DoGameBoardTiles);
     connect(ui_.Rack, &TileGrid::cellPressed, this, &TLogoAppForm::DoRackTiles);
+    for (TileGrid* grid : {ui_.GameBoard, ui_.Rack}) {
+        connect(grid, &TileGrid::cellTapped, this,
+                [this, grid](int column, int row) { TileTapped(grid, column, row); });
+        connect(grid, &TileGrid::tileDragged, this, &TLogoAppForm::TileDragged);
+        connect(grid, &TileGrid::tileDropped, this, &TLogoAppForm::TileDropped);
+        connect(grid, &TileGrid::dragAbandoned, this, [this] { TileDragged(nullptr, -1, -1); });
+    }
     connect(ui_.BitBtn1, &QPushButton::clicked, this, &TLogoAppForm::GetTiles);
     connect(ui_.Button1, &QPushButton::clicked, this, &TLogoAppForm::NewGame);
     connect(ui_.UpButton, &QPushButton::clicked, this, &TLogoAppForm::MoveUp);
@@ -184,6 +191,41 @@ void TLogoAppForm::DoRackTiles(Qt::MouseButton button, int column, int row)
 {
     Apply([=](TGameState& game) { game.DoRackTiles(ToGameButton(button), column, row); },
           {TPlay::RackPress, column, row});
+}
+
+void TLogoAppForm::PressGrid(TileGrid* grid, Qt::MouseButton button, int column, int row)
+{
+    if (grid == ui_.GameBoard)
+        DoGameBoardTiles(button, column, row);
+    else if (grid == ui_.Rack)
+        DoRackTiles(button, column, row);
+}
+
+void TLogoAppForm::TileTapped(TileGrid* grid, int column, int row)
+{
+    PressGrid(grid, game_.MovingTile == Blank ? Qt::LeftButton : Qt::RightButton, column, row);
+}
+
+void TLogoAppForm::TileDragged(TileGrid* grid, int column, int row)
+{
+    // The cell takes the tile if the right press there would put it down.
+    bool takes = false;
+    if (grid == ui_.GameBoard || grid == ui_.Rack) {
+        TGameState after = game_;
+        if (grid == ui_.GameBoard)
+            after.DoGameBoardTiles(MouseButton::Right, column, row);
+        else
+            after.DoRackTiles(MouseButton::Right, column, row);
+        takes = after.MovingTile != game_.MovingTile;
+    }
+    for (TileGrid* each : {ui_.GameBoard, ui_.Rack})
+        each->setDropCell(each == grid && takes ? column : -1, each == grid && takes ? row : -1);
+}
+
+void TLogoAppForm::TileDropped(TileGrid* grid, int column, int row)
+{
+    TileDragged(nullptr, -1, -1);
+    PressGrid(grid, Qt::RightButton, column, row);
 }
 
 QString TLogoAppForm::RefusalText(Refusal refusal)

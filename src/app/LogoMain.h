@@ -20,6 +20,7 @@ class TLogoAppForm;
 }
 
 class TAboutBox;
+class TileGrid;
 class THowToPlay;
 class TDialogs;
 class TPlayerQuestions;
@@ -82,6 +83,13 @@ private:
     void ScoreIt();
     void DoGameBoardTiles(Qt::MouseButton button, int column, int row);
     void DoRackTiles(Qt::MouseButton button, int column, int row);
+    // A finger's plays on either grid (TileGrid.h): a tap presses left with
+    // the hand empty and right with a tile in it; a drag puts the tile down
+    // where it lifts, marking on the way the cell that would take it.
+    void TileTapped(TileGrid* grid, int column, int row);
+    void TileDragged(TileGrid* grid, int column, int row);
+    void TileDropped(TileGrid* grid, int column, int row);
+    void PressGrid(TileGrid* grid, Qt::MouseButton button, int column, int row);
     void MoveUp();
     void MoveDown();
     void MoveLeft();

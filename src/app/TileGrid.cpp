@@ -7,10 +7,14 @@
 #include "TileText.h"
 
 #include <QAccessibleInterface>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
+#include <QStyleHints>
+#include <QTimerEvent>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <optional>
@@ -30,6 +34,25 @@ QAccessibleInterface* CellContent(QWidget* grid, int column, int row)
     return cell ? cell->child(0) : nullptr;
 }
 
+// Whether a mouse event was made from a finger on a touch screen: by Qt, which
+// names the touch screen as its device, or by the system's pointer emulation
+// (X11's for a client that takes no touch events), which may name the mouse;
+// a pen's events are made by the system too, and press as the mouse does.
+bool MadeFromTouch(const QMouseEvent& event)
+{
+    const QInputDevice::DeviceType type =
+        event.device() ? event.device()->type() : QInputDevice::DeviceType::Unknown;
+    if (type == QInputDevice::DeviceType::TouchScreen)
+        return true;
+    return event.source() == Qt::MouseEventSynthesizedBySystem && type != QInputDevice::DeviceType::Stylus &&
+           type != QInputDevice::DeviceType::Airbrush && type != QInputDevice::DeviceType::Puck;
+}
+
+bool MovedFar(QPointF from, QPointF to)
+{
+    return (to - from).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance();
+}
+
 }  // namespace
 
 TileGrid::TileGrid(QWidget* parent)
@@ -37,6 +60,7 @@ TileGrid::TileGrid(QWidget* parent)
 {
     texts_.resize(1);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 void TileGrid::resizeCells(int columns, int rows)
@@ -173,6 +197,16 @@ QPoint TileGrid::cellUnder(QPoint pos) const
     return contains(column, row) ? QPoint(column, row) : none;
 }
 
+void TileGrid::setDropCell(int column, int row)
+{
+    const QPoint cell = contains(column, row) ? QPoint(column, row) : QPoint(-1, -1);
+    if (cell == dropCell_)
+        return;
+    update(cellRect(dropCell_.x(), dropCell_.y()));
+    dropCell_ = cell;
+    update(cellRect(dropCell_.x(), dropCell_.y()));
+}
+
 QSize TileGrid::sizeHint() const
 {
     return QSize(columns_ * Pitch + 2 * FrameWidth, rows_ * Pitch + 2 * FrameWidth);
@@ -227,8 +261,9 @@ void TileGrid::paintEvent(QPaintEvent*)
             if (!cell.intersects(inner))
                 continue;
             const bool current = c == currentColumn_ && r == currentRow_;
+            const bool dropHere = c == dropCell_.x() && r == dropCell_.y();
             QColor textColour = pal.color(QPalette::Text);
-            if (current && !hasFocus()) {
+            if (current && !hasFocus() && !dropHere) {
                 painter.fillRect(cell, pal.highlight());
                 textColour = pal.color(QPalette::HighlightedText);
             }
@@ -240,7 +275,13 @@ void TileGrid::paintEvent(QPaintEvent*)
                 painter.setPen(textColour);
                 painter.drawText(cell, Qt::AlignCenter, text);
             }
-            if (current && hasFocus()) {
+            if (dropHere) {
+                const QColor mark = QColor::fromRgb(DropMarkColour);
+                painter.fillRect(cell.left(), cell.top(), CellSize, DropMarkWidth, mark);
+                painter.fillRect(cell.left(), cell.bottom() - DropMarkWidth + 1, CellSize, DropMarkWidth, mark);
+                painter.fillRect(cell.left(), cell.top(), DropMarkWidth, CellSize, mark);
+                painter.fillRect(cell.right() - DropMarkWidth + 1, cell.top(), DropMarkWidth, CellSize, mark);
+            } else if (current && hasFocus()) {
                 // Dotted frame: every other pixel of the cell's border.
                 const QColor dot = pal.color(QPalette::Text);
                 for (int i = 0; i < CellSize; i += 2) {
@@ -256,6 +297,13 @@ void TileGrid::paintEvent(QPaintEvent*)
 
 void TileGrid::mousePressEvent(QMouseEvent* event)
 {
+    if (MadeFromTouch(*event)) {
+        if (gesture_ == Gesture::None) {
+            fingerId_ = -1;
+            fingerDown(event->position());
+        }
+        return;
+    }
     setFocus(Qt::MouseFocusReason);
     const QPoint cell = cellUnder(event->position().toPoint());
     if (event->button() == Qt::LeftButton && cell.x() >= 0)
@@ -265,6 +313,171 @@ void TileGrid::mousePressEvent(QMouseEvent* event)
 
 // The second press of a double-click is a press of its own.
 void TileGrid::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+// Moving and releasing the mouse do nothing.
+void TileGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (MadeFromTouch(*event) && fingerId_ < 0)
+        fingerMoved(event->position());
+}
+
+void TileGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (MadeFromTouch(*event) && fingerId_ < 0 && gesture_ != Gesture::None) {
+        fingerUp(event->position());
+        endGesture();
+    }
+}
+
+bool TileGrid::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (touchEvent(static_cast<QTouchEvent*>(event)))
+            return true;
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
+}
+
+// Only a touch screen's points are fingers here: a touchpad moves the pointer,
+// whose presses come as the mouse's.
+bool TileGrid::touchEvent(QTouchEvent* event)
+{
+    if (!event->device() || event->device()->type() != QInputDevice::DeviceType::TouchScreen)
+        return false;
+    event->accept();
+    if (event->type() == QEvent::TouchCancel) {
+        endGesture();
+        return true;
+    }
+    const QList<QEventPoint>& points = event->points();
+    if (event->type() == QEvent::TouchBegin) {
+        endGesture();  // whatever a lost sequence left
+        fingerId_ = points.first().id();
+        fingerDown(points.first().position());
+    }
+    const QEventPoint* finger = nullptr;
+    for (const QEventPoint& point : points) {
+        if (point.id() == fingerId_)
+            finger = &point;
+        else if (point.state() == QEventPoint::Pressed)
+            secondFinger();
+        else if (gesture_ == Gesture::TwoFingers && MovedFar(point.pressPosition(), point.position()))
+            gesture_ = Gesture::Done;  // a scroll or a pinch
+    }
+    if (finger && finger->state() == QEventPoint::Released)
+        fingerUp(finger->position());
+    else if (finger && finger->state() == QEventPoint::Updated)
+        fingerMoved(finger->position());
+    if (event->type() == QEvent::TouchEnd)
+        endGesture();
+    return true;
+}
+
+void TileGrid::fingerDown(QPointF pos)
+{
+    setFocus(Qt::MouseFocusReason);
+    gesture_ = Gesture::Landed;
+    landedAt_ = pos;
+    landedCell_ = cellUnder(pos.toPoint());
+    holdTimer_.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+}
+
+void TileGrid::fingerMoved(QPointF pos)
+{
+    if (gesture_ == Gesture::TwoFingers && MovedFar(landedAt_, pos)) {
+        gesture_ = Gesture::Done;
+        return;
+    }
+    if (gesture_ == Gesture::Landed && MovedFar(landedAt_, pos)) {
+        holdTimer_.stop();
+        gesture_ = Gesture::Dragging;
+        if (landedCell_.x() >= 0)
+            setCurrentCell(landedCell_.x(), landedCell_.y());
+        emit cellPressed(Qt::LeftButton, landedCell_.x(), landedCell_.y());
+        draggedOver_ = gridUnder(pos);
+        emit tileDragged(draggedOver_.first, draggedOver_.second.x(), draggedOver_.second.y());
+        return;
+    }
+    if (gesture_ != Gesture::Dragging)
+        return;
+    const auto over = gridUnder(pos);
+    if (over == draggedOver_)
+        return;
+    draggedOver_ = over;
+    emit tileDragged(over.first, over.second.x(), over.second.y());
+}
+
+void TileGrid::fingerUp(QPointF pos)
+{
+    holdTimer_.stop();
+    switch (std::exchange(gesture_, Gesture::Done)) {
+    case Gesture::Landed:
+        if (landedCell_.x() >= 0)
+            setCurrentCell(landedCell_.x(), landedCell_.y());
+        emit cellTapped(landedCell_.x(), landedCell_.y());
+        break;
+    case Gesture::TwoFingers: emit cellPressed(Qt::RightButton, landedCell_.x(), landedCell_.y()); break;
+    case Gesture::Dragging: {
+        const auto over = gridUnder(pos);
+        emit tileDropped(over.first, over.second.x(), over.second.y());
+        break;
+    }
+    case Gesture::None:
+    case Gesture::Done: break;
+    }
+}
+
+void TileGrid::secondFinger()
+{
+    if (gesture_ == Gesture::Landed) {
+        holdTimer_.stop();
+        gesture_ = Gesture::TwoFingers;
+    } else if (gesture_ == Gesture::Dragging) {
+        gesture_ = Gesture::Done;
+        emit dragAbandoned();
+    }
+}
+
+void TileGrid::endGesture()
+{
+    holdTimer_.stop();
+    if (std::exchange(gesture_, Gesture::None) == Gesture::Dragging)
+        emit dragAbandoned();
+    fingerId_ = -1;
+}
+
+void TileGrid::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != holdTimer_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    holdTimer_.stop();
+    if (gesture_ == Gesture::Landed) {
+        gesture_ = Gesture::Done;
+        emit cellPressed(Qt::RightButton, landedCell_.x(), landedCell_.y());
+    }
+}
+
+std::pair<TileGrid*, QPoint> TileGrid::gridUnder(QPointF pos) const
+{
+    // Through the window: the finger may have left this grid for another.
+    QWidget* top = window();
+    const QPoint inWindow = mapTo(top, pos.toPoint());
+    QWidget* under = top->childAt(inWindow);
+    if (!under && top->rect().contains(inWindow))
+        under = top;
+    auto* grid = qobject_cast<TileGrid*>(under);
+    if (!grid)
+        return {nullptr, QPoint(-1, -1)};
+    return {grid, grid->cellUnder(grid->mapFrom(top, inWindow))};
+}
 
 void TileGrid::keyPressEvent(QKeyEvent* event)
 {

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <QAccessible>
+#include <QBasicTimer>
 #include <QColor>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
+#include <utility>
+
 class QPainter;
+class QTouchEvent;
 
 // A grid of equal square cells that shows one text per cell, drawn by us so
 // that its pixel geometry is exact: a 2-pixel sunken frame, then cells of
@@ -30,6 +35,28 @@ class QPainter;
 // column of the row, Page Up / Page Down to the first / last row. Space presses
 // the current cell as the left button does, Enter and Return as the right one.
 //
+// A finger on a touch screen plays by gestures, and only a finger: a mouse,
+// a touchpad and a pen press as above, whatever they do next. The first
+// finger to land decides; Qt keeps a touch point with the grid it landed on,
+// wherever it goes.
+// - A tap (lifted within the drag distance of where it landed, before the
+//   hold time) emits cellTapped for the cell where it landed, which the
+//   window turns into the press the hand calls for.
+// - Press and hold, the platform's secondary click (QStyleHints'
+//   mousePressAndHoldInterval, read as the finger lands), is the right press.
+// - A finger that moves by the platform's drag distance starts a drag: the
+//   left press on the cell where it landed, then tileDragged as the cell under
+//   the finger changes and tileDropped where it lifts, each naming the grid
+//   of this window under the finger (or none) and its cell.
+// - A second finger before the first has decided makes a two-finger tap, the
+//   right press where the first landed, if all lift without moving; moved
+//   (a scroll, a pinch) it does nothing. A second finger during a drag, or a
+//   touch the system cancels, ends the drag with dragAbandoned: the tile
+//   stays in hand.
+// A mouse event that Qt or the system made from a touch is taken as a finger.
+// While a finger drags a tile, the window marks the cell that would take it
+// (setDropCell): a solid frame inside the cell in DropMarkColour.
+//
 // Like the game, the grid names a cell (column, row) everywhere.
 //
 // For screen readers the grid is a table (TileGridAccessible.h, installed with
@@ -49,6 +76,7 @@ public:
     static constexpr int CellSize = 32;
     static constexpr int GridLine = 2;
     static constexpr int Pitch = CellSize + GridLine;
+    static constexpr int DropMarkWidth = 3;
     // Counts are kept within 1 .. MaxCount.
     static constexpr int MaxCount = 1024;
 
@@ -93,16 +121,34 @@ public:
     // Frame plus every cell and its line: the size at which no cell is cut.
     QSize sizeHint() const override;
 
+    // The cell marked as the one a dragged tile would land on; (-1, -1) for
+    // none, as is a cell outside the grid.
+    QPoint dropCell() const { return dropCell_; }
+    void setDropCell(int column, int row);
+
 signals:
     // Every mouse press, each press of a double-click included, after the grid
     // has taken the focus and (left button only) made the cell current; and
     // Space (left) or Enter / Return (right) on the current cell.
+    // A hold (right), a two-finger tap (right) and the start of a drag (left)
+    // are pressed here too.
     void cellPressed(Qt::MouseButton button, int column, int row);
+    // A finger's tap on a cell, or under no cell as (-1, -1).
+    void cellTapped(int column, int row);
+    // A dragging finger over grid (null: over no grid of this window) at
+    // (column, row), or (-1, -1) off its cells.
+    void tileDragged(TileGrid* grid, int column, int row);
+    void tileDropped(TileGrid* grid, int column, int row);
+    void dragAbandoned();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -113,6 +159,18 @@ private:
     void notifyCellFocus(int column, int row);
     void paintFrame(QPainter& painter) const;
 
+    // One finger's gesture, from its landing to the lift of the last finger.
+    enum class Gesture { None, Landed, TwoFingers, Dragging, Done };
+    void fingerDown(QPointF pos);
+    void fingerMoved(QPointF pos);
+    void fingerUp(QPointF pos);
+    void secondFinger();
+    void endGesture();
+    bool touchEvent(QTouchEvent* event);
+    // The grid of this window under pos (in this grid's coordinates), with the
+    // cell there.
+    std::pair<TileGrid*, QPoint> gridUnder(QPointF pos) const;
+
     int columns_ = 1;
     int rows_ = 1;
     QColor cellColor_ = Qt::white;
@@ -120,4 +178,14 @@ private:
     QVector<QString> texts_;  // row by row, at cellIndex
     int currentColumn_ = 0;
     int currentRow_ = 0;
+    QPoint dropCell_{-1, -1};
+
+    Gesture gesture_ = Gesture::None;
+    int fingerId_ = -1;  // the touch point followed; -1 for a mouse event made from touch
+    QPointF landedAt_;
+    QPoint landedCell_;
+    std::pair<TileGrid*, QPoint> draggedOver_;
+    // Counts the hold time itself: Qt's TapAndHold gesture has a time
+    // of its own, not the platform's, and is recognised from mouse presses too.
+    QBasicTimer holdTimer_;
 };

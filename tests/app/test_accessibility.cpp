@@ -820,7 +820,7 @@ void TestAccessibility::eachPlayIsAnnouncedOnce_data()
     // sentence it sends ("" for none). "$0,0" in a sentence stands for the
     // letter that rack slot (0, 0) holds after the play, "^0,0" for the one it
     // held before, "$dealt" for the working slots' letters row by row.
-    QTest::addColumn<QString>("play");  // "key" on the focused grid, "click" a button, "score" click
+    QTest::addColumn<QString>("play");  // "key" on the focused grid, "tap" a finger on it, "click" a button, "score" click
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QPoint>("current");
     QTest::addColumn<int>("key");
@@ -886,6 +886,15 @@ void TestAccessibility::eachPlayIsAnnouncedOnce_data()
     QTest::newRow("Ctrl+N and Yes deal a new game")
         << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_N) << ctrl << QByteArray(" ") << none << none
         << "New game. Dealt $dealt. Tiles left: 88.";
+    // A finger's plays are said as the mouse's.
+    QTest::newRow("a tap picks up from the rack")
+        << "tap" << "Rack" << QPoint(1, 2) << 0 << plain << QByteArray(" ") << none << none << "Picked up ^1,2.";
+    QTest::newRow("a tap puts down on the board")
+        << "tap" << "GameBoard" << QPoint(7, 8) << 0 << plain << QByteArray("q") << none << none
+        << "On the board, column 8, row 9, put down q.";
+    QTest::newRow("a tap on a taken square says nothing")
+        << "tap" << "GameBoard" << QPoint(4, 6) << 0 << plain << QByteArray("q") << QList<QPoint>{{4, 6}} << none
+        << "";
 }
 
 void TestAccessibility::eachPlayIsAnnouncedOnce()
@@ -920,6 +929,11 @@ void TestAccessibility::eachPlayIsAnnouncedOnce()
         grid->setCurrentCell(current.x(), current.y());
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key(key), modifiers);
+    } else if (play == "tap") {
+        static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+        auto* grid = window->findChild<TileGrid*>(focus);
+        QTest::touchEvent(window.get(), touchScreen).press(0, CellCentre(current.x(), current.y()), grid);
+        QTest::touchEvent(window.get(), touchScreen).release(0, CellCentre(current.x(), current.y()), grid);
     } else if (play == "click") {
         QTest::mouseClick(window->findChild<QPushButton*>(focus), Qt::LeftButton);
     } else {

@@ -87,6 +87,15 @@ QPalette DarkPalette()
     return dark;
 }
 
+// The palette of a test row: "light" (the style's own), "dark", or the desktop's as it is.
+void UsePalette(const QString& palette)
+{
+    if (palette == QLatin1String("light"))
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    else if (palette == QLatin1String("dark"))
+        QApplication::setPalette(DarkPalette());
+}
+
 // A pair the window's declaration names outright, kept even below 4.5:1: it
 // must still be drawn as declared, whatever the desktop's palette.
 struct DeclaredPair {
@@ -128,6 +137,12 @@ private slots:
     // The font dialog's sample shows the tile colour on the cells' white, not
     // on the desktop's face, also after a choice changed its font and colour.
     void fontSampleOnTheCellsWhite();
+    // The frame that shows where a dragged tile would land stands out at 3:1
+    // or better (what a control's marks need) from the cell and its grid
+    // lines under every palette, on the grid's current cell too, which it
+    // would otherwise share with the desktop's selection colour.
+    void dropMarkStandsOutUnderEveryPalette_data();
+    void dropMarkStandsOutUnderEveryPalette();
 
 private:
     QPalette desktop_;
@@ -162,10 +177,7 @@ void TestContrast::textsReadableUnderEveryPalette()
 {
     QFETCH(QString, palette);
     QFETCH(QString, control);
-    if (palette == QLatin1String("light"))
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    else if (palette == QLatin1String("dark"))
-        QApplication::setPalette(DarkPalette());
+    UsePalette(palette);
 
     TLogoAppForm window;
     // A game in progress with a tile in hand, so the rack, the hand and the
@@ -252,6 +264,39 @@ void TestContrast::fontSampleOnTheCellsWhite()
     const Measured measured = Measure(sample.grab().toImage().convertToFormat(QImage::Format_RGB32), sample.rect());
     QCOMPARE(QColor(measured.face), QColor(clBtnHighlight));
     QCOMPARE(QColor(measured.text), QColor(clRed));
+}
+
+void TestContrast::dropMarkStandsOutUnderEveryPalette_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QPoint>("cell");
+    for (const char* palette : {"desktop", "light", "dark"}) {
+        QTest::addRow("%s, a square", palette) << QString::fromLatin1(palette) << QPoint(6, 5);
+        QTest::addRow("%s, the current square", palette) << QString::fromLatin1(palette) << QPoint(0, 0);
+    }
+}
+
+void TestContrast::dropMarkStandsOutUnderEveryPalette()
+{
+    QFETCH(QString, palette);
+    QFETCH(QPoint, cell);
+    UsePalette(palette);
+    TLogoAppForm window;
+    TileGrid& board = *window.Form().GameBoard;
+    // Not shown, the board has no focus: its current square is in the selection colours.
+    board.setDropCell(cell.x(), cell.y());
+    const QImage image = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect square = board.cellRect(cell.x(), cell.y());
+    const QRgb mark = image.pixel(square.right(), square.center().y());
+    const QRgb inside = image.pixel(square.center());
+    const QRgb line = image.pixel(square.right() + 1, square.center().y());  // the grid line after it
+    QCOMPARE(mark, DropMarkColour);
+    for (const QRgb next : {inside, line}) {
+        QVERIFY2(Contrast(mark, next) >= 3.0,
+                 qPrintable(QStringLiteral("mark %1 beside %2 is %3:1")
+                                .arg(QColor(mark).name(), QColor(next).name())
+                                .arg(Contrast(mark, next), 0, 'f', 2)));
+    }
 }
 
 TESSELO_WINDOW_TEST_MAIN(TestContrast)
