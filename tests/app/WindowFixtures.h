@@ -72,16 +72,18 @@ inline void ActivateAsPlayer(QWidget& window)
         window.activateWindow();
         return;
     }
+#ifdef TESSELO_SESSION_SCRIPT  // defined for the suites that press keys through the session
     if (qEnvironmentVariable("TESSELO_SESSION").split(QLatin1Char(' ')).contains(QLatin1String("mutter"))) {
-        for (int turn = 0; turn < 4 && QApplication::activeWindow() != &window; ++turn) {
+        for (int turn = 0; turn < 4; ++turn) {
             QProcess::execute(QStringLiteral("python3"), {QStringLiteral(TESSELO_SESSION_SCRIPT),
                                                           QStringLiteral("press"), QStringLiteral("alt+Escape")});
-            QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000);
+            if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000))
+                return;
         }
-        if (QApplication::activeWindow() != &window)
-            QTest::qFail("Alt+Escape did not bring the window to the front on mutter", __FILE__, __LINE__);
+        QTest::qFail("Alt+Escape did not bring the window to the front on mutter", __FILE__, __LINE__);
         return;
     }
+#endif
     const QString criteria =
         QStringLiteral("[title=\"^%1$\"]").arg(QRegularExpression::escape(window.windowTitle()));
     // The compositor's answer can take a while on a loaded machine, and a
