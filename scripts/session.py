@@ -702,6 +702,10 @@ class MutterInput:
         elif kind == "touch":
             method = {"down": "NotifyTouchDown", "motion": "NotifyTouchMotion"}[words[1]]
             self._session(method, "(sudd)", self.stream, int(words[2]), float(words[3]), float(words[4]))
+        elif kind == "size":
+            (parameters,) = self._call(self.CAST, self.stream, "org.freedesktop.DBus.Properties", "Get",
+                                       ("(ss)", (self.CAST + ".Stream", "Parameters")))
+            return "{} {}".format(*parameters["size"])
         else:
             raise ValueError(f"no such request: {' '.join(words)}")
 
@@ -715,8 +719,8 @@ class MutterInput:
             with connection, connection.makefile("rw") as lines:
                 for line in lines:
                     try:
-                        self.handle(line.split())
-                        lines.write("ok\n")
+                        answer = self.handle(line.split())
+                        lines.write(f"ok {answer}\n" if answer else "ok\n")
                     except Exception as error:  # the client is told, the session stays
                         lines.write(f"error {error}\n".replace("\n", " ").strip() + "\n")
                     lines.flush()
@@ -887,8 +891,9 @@ class MutterKeyboard(VncKeyboard):
         self._lines.write(" ".join(str(word) for word in words) + "\n")
         self._lines.flush()
         answer = self._lines.readline().strip()
-        if answer != "ok":
+        if answer.split()[:1] != ["ok"]:
             raise RuntimeError(f"mutter's input refused {' '.join(map(str, words))}: {answer or 'no answer'}")
+        return answer[3:]
 
     def _chord(self, keysyms):
         for down, keysym in [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]:
@@ -1207,6 +1212,181 @@ class WaylandWindows:
         """Applies an output command to the one output (for example
         scale 2); swaymsg's answer."""
         return self._run("swaymsg", "output", "HEADLESS-1", *command)
+
+
+class MutterWindows:
+    """The windows of the session's mutter, with the methods of
+    WaylandWindows. mutter lists its windows to no client, so they are read
+    from the program's side: from the accessibility bus (each frame and
+    dialog of the process, its title and size, active or not; the session
+    needs --accessibility, the program the variables of client_environment)
+    and, for where a window lies, from libwayland's protocol log of the
+    program (WAYLAND_DEBUG, in the log given to watch): the pointer moved to
+    a point of the output enters the surface under it at a point of the
+    surface, and Qt draws the window's area below and inside the title bar
+    and borders it draws itself (mutter draws none). Keys, pointer and touch
+    go through the session's MutterInput; a window is closed by Alt+F4 and
+    brought to the front by Alt+Escape, mutter's own keys."""
+
+    _ENTER = re.compile(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), ([-\d.]+), ([-\d.]+)\)")
+    _GEOMETRY = re.compile(r"-> xdg_surface@\d+\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)")
+
+    def __init__(self, environment):
+        self.environment = environment
+        try:
+            import pyatspi
+        except ImportError:
+            raise Unavailable("python3-pyatspi is not installed") from None
+        self._atspi = pyatspi
+        self._input = MutterKeyboard(environment["TESSELO_MUTTER_INPUT"])
+        self._log = None
+        self._origins = {}  # a window's title: where its area's corner lies on the output
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self._input.close()
+
+    @staticmethod
+    def client_environment():
+        """What a program started in the session needs for these windows to be seen."""
+        return {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "WAYLAND_DEBUG": "client"}
+
+    def _roles(self):
+        return self._atspi.ROLE_FRAME, self._atspi.ROLE_DIALOG, self._atspi.ROLE_ALERT
+
+    def watch_log(self, path):
+        """The file the program writes its output to, the protocol log included."""
+        self._log = Path(path)
+
+    def windows(self):
+        found = []
+        for application in self._atspi.Registry.getDesktop(0):
+            if application is None:
+                continue
+            try:
+                pid = application.get_process_id()
+                for window in application:
+                    if window is None or window.getRole() not in self._roles():
+                        continue
+                    extents = window.queryComponent().getExtents(self._atspi.WINDOW_COORDS)
+                    state = window.getState()
+                    if not state.contains(self._atspi.STATE_SHOWING):
+                        continue
+                    x, y = self._origins.get(window.name, (0, 0))
+                    found.append({"id": f"{pid}:{window.name}", "pid": pid, "title": window.name,
+                                  "rect": (x, y, extents.width, extents.height),
+                                  "focused": state.contains(self._atspi.STATE_ACTIVE)})
+            except Exception:  # a window or program gone while it was read  # noqa: BLE001
+                continue
+        return found
+
+    def wait_for_window(self, process, timeout, title=None):
+        def wanted():
+            if process.poll() is not None:
+                return None
+            return next((window for window in self.windows() if window["pid"] == process.pid
+                         and (title is None or re.search(title, window["title"]))), None)
+        try:
+            return dict(wait_for("a window", wanted, timeout), mapped=time.monotonic())
+        except TimeoutError:
+            return None
+
+    def discard_events(self):
+        pass
+
+    def placed(self, window, timeout=DEADLINE):
+        """The window with the place of its area on the output, found by the
+        pointer's entering it at the output's middle (the window must cover
+        that point: a program's first window does, mutter centres it)."""
+        if self._log is None:
+            raise RuntimeError("MutterWindows.watch_log was not given the program's log")
+        width, height = self.output_rect()[2:]
+        point = (width // 2, height // 2)
+
+        last = []
+
+        def entered():
+            before = len(self._ENTER.findall(self._log.read_text(errors="replace")))
+            self._input.request("motion", 0, 0)  # the output's corner, outside the window
+            self._input.request("motion", *point)
+            try:
+                wait_for("the enter event", lambda: len(self._ENTER.findall(
+                    self._log.read_text(errors="replace"))) > before, 1)
+            except TimeoutError:
+                return None
+            text = self._log.read_text(errors="replace")
+            geometries = self._GEOMETRY.findall(text)
+            seen = (self._ENTER.findall(text)[-1], geometries[-1]) if geometries else None
+            # While mutter's map animation grows the window into place, the
+            # point falls elsewhere, at fractions of a pixel: the place is
+            # taken once two probes agree on whole pixels.
+            settled = seen and seen == (last or [None])[-1] and all(float(v).is_integer() for v in seen[0][1:])
+            last.append(seen)
+            return seen if settled else None
+
+        (_, x, y), (_, _, outer_width, outer_height) = wait_for(f"the pointer to enter {window['title']}", entered,
+                                                                timeout)
+        inner_width, inner_height = window["rect"][2:]
+        border = (int(outer_width) - inner_width) // 2  # left, right and bottom alike; the title bar above
+        left = point[0] - round(float(x)) + border
+        top = point[1] - round(float(y)) + int(outer_height) - inner_height - border
+        self._origins[window["title"]] = (left, top)
+        return dict(window, rect=(left, top, inner_width, inner_height))
+
+    def close(self, window):
+        self.focus(window)
+        self.press("alt+F4")
+
+    def focus(self, window):
+        def active():
+            return any(each["focused"] and each["id"] == window["id"] for each in self.windows())
+        for _ in range(4):
+            if active():
+                return
+            self.press("alt+Escape")
+            try:
+                wait_for("the window to come to the front", active, 2)
+                return
+            except TimeoutError:
+                pass
+        raise RuntimeError(f"Alt+Escape did not bring {window['title']} to the front")
+
+    def click(self, window, x, y, button="button1"):
+        left, top = window["rect"][:2]
+        code = {"button1": 0x110, "button2": 0x112, "button3": 0x111}[button]  # evdev's BTN_LEFT, ...
+        self._input.request("motion", left + x, top + y)
+        self._input.request("button", code, 1)
+        self._input.request("button", code, 0)
+
+    def tap(self, window, x, y, hold=0.0):
+        """A finger's tap at x, y in the window's area (held for hold seconds)."""
+        left, top = window["rect"][:2]
+        self._input.request("touch", "down", 0, left + x, top + y)
+        time.sleep(hold)
+        self._input.request("touch", "up", 0)
+
+    def press(self, *names):
+        self._input.press(*names)
+
+    def type(self, text):
+        self._input.type(text)
+
+    def screenshot(self, window, path=None):
+        raise Unavailable("no screenshots on mutter: its screen casts need a PipeWire client")
+
+    def output_rect(self):
+        width, height = self._input.request("size").split()
+        return 0, 0, int(width), int(height)
+
+
+def wayland_windows(environment):
+    """The windows of the session's compositor: WaylandWindows on sway,
+    MutterWindows on mutter."""
+    if "mutter" in environment.get("TESSELO_SESSION", "").split():
+        return MutterWindows(environment)
+    return WaylandWindows(environment)
 
 
 def main():

@@ -37,12 +37,16 @@ def board_cell(saved, column, row):
 
 def play(program, folder):
     log = folder / "program.log"
-    with session.WaylandWindows(os.environ) as windows:
+    with session.wayland_windows(os.environ) as windows:
+        mutter = isinstance(windows, session.MutterWindows)
         with open(log, "w") as output:
-            game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"),
+            game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0",
+                                                                    **(windows.client_environment() if mutter else {})),
                                     stdout=output, stderr=subprocess.STDOUT)
+        if mutter:
+            windows.watch_log(log)
         try:
-            return played(windows, game, folder)
+            return played(windows, game, folder, mutter)
         except Failure:
             print("program output:", log.read_text(errors="replace")[-2000:])
             raise
@@ -50,7 +54,7 @@ def play(program, folder):
             session.end(game)
 
 
-def played(windows, game, folder):
+def played(windows, game, folder, mutter=False):
     title = main_window_name()
     main = windows.wait_for_window(game, DEADLINE, title)
     if main is None:
@@ -77,7 +81,8 @@ def played(windows, game, folder):
         question = box("New Game")
         # Wayland places the box: it is transient for the window, so the
         # compositor puts it over the window, not at the program's point.
-        if not inside(question["rect"], main["rect"]):
+        # mutter tells no one where (MutterWindows).
+        if not mutter and not inside(question["rect"], main["rect"]):
             raise Failure(f"the question box {question['rect']} is not over the window {main['rect']}")
         windows.press("Return")
         wait_for("the question box to close", lambda: all(w["title"] != "Confirm" for w in windows.windows()))
@@ -146,4 +151,5 @@ def played(windows, game, folder):
 
 
 if __name__ == "__main__":
-    sys.exit(run_check("game_wayland.py", "wayland", ("swaymsg", "wayvnc", "grim"), play))
+    on_mutter = "mutter" in os.environ.get("TESSELO_SESSION", "").split()
+    sys.exit(run_check("game_wayland.py", "wayland", ("mutter",) if on_mutter else ("swaymsg", "wayvnc", "grim"), play))
