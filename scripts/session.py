@@ -1241,6 +1241,7 @@ class MutterWindows:
         self._input = MutterKeyboard(environment["TESSELO_MUTTER_INPUT"])
         self._log = None
         self._origins = {}  # a window's title: where its area's corner lies on the output
+        self._surfaces = {}  # and its wl_surface in the program's protocol log
 
     def __enter__(self):
         return self
@@ -1296,44 +1297,65 @@ class MutterWindows:
     def discard_events(self):
         pass
 
-    def placed(self, window, timeout=DEADLINE):
+    def placed(self, window, timeout=DEADLINE, over=None):
         """The window with the place of its area on the output, found by the
         pointer's entering it at the output's middle (the window must cover
-        that point: a program's first window does, mutter centres it)."""
+        that point: a program's first window does, mutter centres it), or,
+        for a box over the placed window over, at the first point down the
+        middle of that window where the pointer enters another surface."""
         if self._log is None:
             raise RuntimeError("MutterWindows.watch_log was not given the program's log")
+        if over is not None:
+            left, top, width, height = over["rect"]
+            below = self._surfaces[over["title"]]
+            for y in range(top, top + height, 8):
+                point = (left + width // 2, y)
+                found = self._probe(point)
+                if found and found[0][0] != below:
+                    return self._place(window, point, wait_for(f"the pointer to enter {window['title']}",
+                                                               lambda: self._settled(point), timeout))
+            raise RuntimeError(f"{window['title']} is not over {over['title']}")
         width, height = self.output_rect()[2:]
         point = (width // 2, height // 2)
+        return self._place(window, point, wait_for(f"the pointer to enter {window['title']}",
+                                                   lambda: self._settled(point), timeout))
 
-        last = []
-
-        def entered():
-            before = len(self._ENTER.findall(self._log.read_text(errors="replace")))
-            self._input.request("motion", 0, 0)  # the output's corner, outside the window
-            self._input.request("motion", *point)
-            try:
-                wait_for("the enter event", lambda: len(self._ENTER.findall(
-                    self._log.read_text(errors="replace"))) > before, 1)
-            except TimeoutError:
-                return None
-            text = self._log.read_text(errors="replace")
-            geometries = self._GEOMETRY.findall(text)
-            seen = (self._ENTER.findall(text)[-1], geometries[-1]) if geometries else None
-            # While mutter's map animation grows the window into place, the
-            # point falls elsewhere, at fractions of a pixel: the place is
-            # taken once two probes agree on whole pixels.
-            settled = seen and seen == (last or [None])[-1] and all(float(v).is_integer() for v in seen[0][1:])
-            last.append(seen)
-            return seen if settled else None
-
-        (_, x, y), (_, _, outer_width, outer_height) = wait_for(f"the pointer to enter {window['title']}", entered,
-                                                                timeout)
+    def _place(self, window, point, seen):
+        (surface, x, y), (_, _, outer_width, outer_height) = seen
         inner_width, inner_height = window["rect"][2:]
         border = (int(outer_width) - inner_width) // 2  # left, right and bottom alike; the title bar above
         left = point[0] - round(float(x)) + border
         top = point[1] - round(float(y)) + int(outer_height) - inner_height - border
         self._origins[window["title"]] = (left, top)
+        self._surfaces[window["title"]] = surface
         return dict(window, rect=(left, top, inner_width, inner_height))
+
+    def _settled(self, point):
+        """The surface entered at point and its window's outer size, once two
+        probes a moment apart agree on whole pixels: while mutter's map
+        animation grows a window into place, the point falls elsewhere, at
+        fractions of a pixel."""
+        first = self._probe(point)
+        time.sleep(0.3)
+        second = self._probe(point)
+        if first and first == second and all(float(v).is_integer() for v in first[0][1:]):
+            return first
+        return None
+
+    def _probe(self, point):
+        """The pointer moved off every window and then to point: the surface
+        it entered, where in it, and the last window geometry Qt gave."""
+        before = len(self._ENTER.findall(self._log.read_text(errors="replace")))
+        self._input.request("motion", 0, 0)  # the output's corner, outside the window
+        self._input.request("motion", *point)
+        try:
+            wait_for("the enter event", lambda: len(self._ENTER.findall(
+                self._log.read_text(errors="replace"))) > before, 1)
+        except TimeoutError:
+            return None
+        text = self._log.read_text(errors="replace")
+        geometries = self._GEOMETRY.findall(text)
+        return (self._ENTER.findall(text)[-1], geometries[-1]) if geometries else None
 
     def close(self, window):
         self.focus(window)

@@ -71,6 +71,12 @@ def played(windows, game, folder, mutter=False):
             raise Failure(f"no question box for {what}")
         return windows.placed(found)
 
+    def focused(window):
+        # The keys typed next go where the focus is; mutter gives it a moment
+        # after the window shows.
+        wait_for(f"{window['title']} to have the focus",
+                 lambda: any(w["focused"] and w["id"] == window["id"] for w in windows.windows()))
+
     def focused_main():
         wait_for("the main window to have the focus back",
                  lambda: any(w["focused"] and w["id"] == main["id"] for w in windows.windows()))
@@ -99,6 +105,7 @@ def played(windows, game, folder, mutter=False):
         dialog = windows.wait_for_window(game, DEADLINE, "^Save")
         if dialog is None:
             raise Failure("Save As showed no dialog")
+        focused(dialog)
         windows.type(name)
         windows.press("Return")
         wait_for(f"{name} to be written", lambda: path.exists() and path.stat().st_size == SAVED_BYTES)
@@ -107,8 +114,10 @@ def played(windows, game, folder, mutter=False):
     def open_saved(path):
         focused_main()
         windows.press("ctrl+o")
-        if windows.wait_for_window(game, DEADLINE, "^Open") is None:
+        dialog = windows.wait_for_window(game, DEADLINE, "^Open")
+        if dialog is None:
             raise Failure("Ctrl+O showed no dialog")
+        focused(dialog)
         windows.type(path.name)
         windows.press("Return")
         wait_for("the open dialog to close", lambda: all(not w["title"].startswith("Open")
