@@ -668,9 +668,9 @@ class MutterInput:
         self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Start")
         context = GLib.MainContext.default()
         wait_for("mutter's screen cast stream", lambda: context.iteration(False) and False or streams)
-        # mutter 48 adds each virtual device to the seat with its first
-        # event, which is lost while clients bind it: a Shift, a move to the
-        # output's corner and a touch there, which no window takes, come first.
+        # A Shift, a move to the output's corner and a touch there, which no
+        # window takes, come first: see docs/workarounds.md, "mutter's first
+        # virtual event".
         self.handle(["key", "65505", "1"])
         self.handle(["key", "65505", "0"])
         self.handle(["motion", "0", "0"])
