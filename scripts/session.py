@@ -233,7 +233,12 @@ class Session:
             raise
         return self
 
+    def release_input(self):
+        if hasattr(getattr(self, "compositor", None), "release_input"):
+            self.compositor.release_input()
+
     def __exit__(self, *exc):
+        self.release_input()
         for process in reversed(self._started):
             end(process)
         self._started.clear()
@@ -582,6 +587,7 @@ class MutterCompositor:
         self.socket = self.runtime / "wayland-0"
         self.input = self.runtime / "input"
         self.x_display = None
+        self.helper = None
 
     def start(self):
         _tool("mutter", "mutter")
@@ -614,7 +620,8 @@ class MutterCompositor:
             mutter = spawn(["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
                             f"{width}x{height}", "--wayland-display", self.socket.name], "mutter.log")
             running(mutter, "mutter's socket", lambda: (self.runtime / "wayland-0.lock").exists(), "mutter.log")
-            helper = spawn([_python_with_gi(), __file__, "mutter-input", str(self.input)], "mutter-input.log")
+            helper = self.helper = spawn([_python_with_gi(), __file__, "mutter-input", str(self.input)],
+                                         "mutter-input.log")
             running(helper, "mutter's remote desktop session", self.input.exists, "mutter-input.log")
             running(mutter, "a keyboard, a pointer and a touch screen on mutter's seat",
                     lambda: seat_capabilities(self.socket) == 7, "mutter.log")
@@ -627,6 +634,13 @@ class MutterCompositor:
     def client_environment(self):
         return {"WAYLAND_DISPLAY": str(self.socket), "QT_QPA_PLATFORM": "wayland",
                 "TESSELO_MUTTER_INPUT": str(self.input)}
+
+    def release_input(self):
+        """Ends the remote desktop session, which must end before mutter
+        does (docs/workarounds.md, "mutter's quit with a remote desktop")."""
+        if self.helper:
+            end(self.helper)
+            self.helper = None
 
     def remove(self):
         pass  # the runtime folder is inside the session's
@@ -709,7 +723,14 @@ class MutterInput:
         else:
             raise ValueError(f"no such request: {' '.join(words)}")
 
+    def stop(self, *signal_):
+        """Stops the remote desktop session, then this process: see
+        docs/workarounds.md, "mutter's quit with a remote desktop"."""
+        self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Stop")
+        sys.exit(0)
+
     def serve(self, path):
+        signal.signal(signal.SIGTERM, self.stop)
         server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         server.bind(path + ".new")
         server.listen()
@@ -1228,8 +1249,9 @@ class MutterWindows:
     go through the session's MutterInput; a window is closed by Alt+F4 and
     brought to the front by Alt+Escape, mutter's own keys."""
 
-    _ENTER = re.compile(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), ([-\d.]+), ([-\d.]+)\)")
-    _GEOMETRY = re.compile(r"-> xdg_surface@\d+\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)")
+    # libwayland 1.21 names an object wl_pointer@3, 1.23 wl_pointer#3.
+    _ENTER = re.compile(r"wl_pointer[@#]\d+\.enter\(\d+, wl_surface[@#](\d+), ([-\d.]+), ([-\d.]+)\)")
+    _GEOMETRY = re.compile(r"-> xdg_surface[@#]\d+\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)")
 
     def __init__(self, environment):
         self.environment = environment
@@ -1455,6 +1477,7 @@ def main():
             try:
                 return subprocess.run(command, env=session.environment).returncode
             finally:
+                session.release_input()
                 _stop_descendants()
     except Unavailable as why:
         print(f"SKIP: {why}", flush=True)
