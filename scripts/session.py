@@ -1251,7 +1251,8 @@ class MutterWindows:
 
     # libwayland 1.21 names an object wl_pointer@3, 1.23 wl_pointer#3.
     _ENTER = re.compile(r"wl_pointer[@#]\d+\.enter\(\d+, wl_surface[@#](\d+), ([-\d.]+), ([-\d.]+)\)")
-    _GEOMETRY = re.compile(r"-> xdg_surface[@#]\d+\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)")
+    _GEOMETRY = re.compile(r"-> xdg_surface[@#](\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
+    _ROLE = re.compile(r"get_xdg_surface\(new id xdg_surface[@#](\d+), wl_surface[@#](\d+)\)")
 
     def __init__(self, environment):
         self.environment = environment
@@ -1263,6 +1264,7 @@ class MutterWindows:
         self._input = MutterKeyboard(environment["TESSELO_MUTTER_INPUT"])
         self._log = None
         self._origins = {}  # a window's title: where its area's corner lies on the output
+        self._surfaces = {}  # and its wl_surface in the program's protocol log
         self._surfaces = {}  # and its wl_surface in the program's protocol log
 
     def __enter__(self):
@@ -1323,31 +1325,35 @@ class MutterWindows:
         """The window with the place of its area on the output, found by the
         pointer's entering it at the output's middle (the window must cover
         that point: a program's first window does, mutter centres it), or,
-        for a box over the placed window over, at the first point down the
-        middle of that window where the pointer enters another surface."""
+        for a box shown by the placed window over, at the first point over or
+        beside that window where the pointer enters another surface."""
         if self._log is None:
             raise RuntimeError("MutterWindows.watch_log was not given the program's log")
-        if over is not None:
+        if over is None:
+            width, height = self.output_rect()[2:]
+            points = [(width // 2, height // 2)]
+        else:
+            # mutter places a window transient for another like any new one
+            # (Qt asks for no dialog): over it, else where it first fits
+            # beside it, below or to its right.
             left, top, width, height = over["rect"]
-            below = self._surfaces[over["title"]]
-            for y in range(top, top + height, 8):
-                point = (left + width // 2, y)
-                found = self._probe(point)
-                if found and found[0][0] != below:
-                    return self._place(window, point, wait_for(f"the pointer to enter {window['title']}",
-                                                               lambda: self._settled(point), timeout))
-            raise RuntimeError(f"{window['title']} is not over {over['title']}")
-        width, height = self.output_rect()[2:]
-        point = (width // 2, height // 2)
-        return self._place(window, point, wait_for(f"the pointer to enter {window['title']}",
-                                                   lambda: self._settled(point), timeout))
+            points = [(left + width // 2, y) for y in range(top, top + height, 8)]
+            points += [(x, top + height + dy) for dy in (24, 48) for x in range(left, left + width, 24)]
+            points += [(left + width + dx, y) for dx in (24, 48) for y in range(top - 30, top + height, 24)]
+        below = over and self._surfaces[over["title"]]
+        for point in points:
+            found = self._probe(point, 0.3)
+            if found and found[0][0] != below:
+                return self._place(window, point, wait_for(f"the pointer to enter {window['title']}",
+                                                           lambda: self._settled(point), timeout))
+        raise RuntimeError(f"the pointer found {window['title']} nowhere")
 
     def _place(self, window, point, seen):
-        (surface, x, y), (_, _, outer_width, outer_height) = seen
+        (surface, x, y), (outer_width, outer_height) = seen
         inner_width, inner_height = window["rect"][2:]
-        border = (int(outer_width) - inner_width) // 2  # left, right and bottom alike; the title bar above
+        border = (outer_width - inner_width) // 2  # left, right and bottom alike; the title bar above
         left = point[0] - round(float(x)) + border
-        top = point[1] - round(float(y)) + int(outer_height) - inner_height - border
+        top = point[1] - round(float(y)) + outer_height - inner_height - border
         self._origins[window["title"]] = (left, top)
         self._surfaces[window["title"]] = surface
         return dict(window, rect=(left, top, inner_width, inner_height))
@@ -1364,20 +1370,23 @@ class MutterWindows:
             return first
         return None
 
-    def _probe(self, point):
+    def _probe(self, point, timeout=1):
         """The pointer moved off every window and then to point: the surface
-        it entered, where in it, and the last window geometry Qt gave."""
+        it entered, where in it, and the outer size Qt last gave its window."""
         before = len(self._ENTER.findall(self._log.read_text(errors="replace")))
         self._input.request("motion", 0, 0)  # the output's corner, outside the window
         self._input.request("motion", *point)
         try:
             wait_for("the enter event", lambda: len(self._ENTER.findall(
-                self._log.read_text(errors="replace"))) > before, 1)
+                self._log.read_text(errors="replace"))) > before, timeout)
         except TimeoutError:
             return None
         text = self._log.read_text(errors="replace")
-        geometries = self._GEOMETRY.findall(text)
-        return (self._ENTER.findall(text)[-1], geometries[-1]) if geometries else None
+        entered = self._ENTER.findall(text)[-1]
+        roles = [role for role, surface in self._ROLE.findall(text) if surface == entered[0]]
+        sizes = [(int(width), int(height)) for role, width, height in self._GEOMETRY.findall(text)
+                 if roles and role == roles[-1]]
+        return (entered, sizes[-1]) if sizes else None
 
     def close(self, window):
         self.focus(window)

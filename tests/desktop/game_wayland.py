@@ -69,7 +69,7 @@ def played(windows, game, folder, mutter=False):
         found = windows.wait_for_window(game, DEADLINE, "^Confirm$")
         if found is None:
             raise Failure(f"no question box for {what}")
-        return windows.placed(found)
+        return found if mutter else windows.placed(found)
 
     def focused(window):
         # The keys typed next go where the focus is; mutter gives it a moment
