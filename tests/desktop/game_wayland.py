@@ -78,8 +78,11 @@ def played(windows, game, folder, mutter=False):
                  lambda: any(w["focused"] and w["id"] == window["id"] for w in windows.windows()))
 
     def focused_main():
-        wait_for("the main window to have the focus back",
-                 lambda: any(w["focused"] and w["id"] == main["id"] for w in windows.windows()))
+        try:
+            wait_for("the main window to have the focus back",
+                     lambda: any(w["focused"] and w["id"] == main["id"] for w in windows.windows()))
+        except Failure as failure:
+            raise Failure(f"{failure}; the windows: {windows.windows()}") from None
 
     def new_game():
         focused_main()
