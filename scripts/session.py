@@ -916,6 +916,20 @@ class MutterKeyboard(VncKeyboard):
             raise RuntimeError(f"mutter's input refused {' '.join(map(str, words))}: {answer or 'no answer'}")
         return answer[3:]
 
+    # The unshifted key of each shifted sign on a US keyboard.
+    SHIFTED = dict(zip('~!@#$%^&*()_+{}|:"<>?', "`1234567890-=[]\\;',./"))
+
+    def type(self, text):
+        """Types text, printable ASCII, pressing Shift itself for a capital
+        or a shifted sign: mutter 48, left to pick the Shift for a keysym,
+        now and then sent the key without it."""
+        for character in text:
+            base = self.SHIFTED.get(character, character.lower() if character.isupper() else None)
+            if base is None:
+                self._chord([self._keysym("space" if character == " " else character)])
+            else:
+                self._chord([self.KEYSYMS["shift"], self._keysym(base)])
+
     def _chord(self, keysyms):
         for down, keysym in [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]:
             self.request("key", keysym, down)

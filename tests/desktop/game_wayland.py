@@ -93,6 +93,7 @@ def played(windows, game, folder, mutter=False):
         # mutter tells no one where (MutterWindows).
         if not mutter and not inside(question["rect"], main["rect"]):
             raise Failure(f"the question box {question['rect']} is not over the window {main['rect']}")
+        focused(question)
         windows.press("Return")
         wait_for("the question box to close", lambda: all(w["title"] != "Confirm" for w in windows.windows()))
 
