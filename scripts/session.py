@@ -921,8 +921,8 @@ class MutterKeyboard(VncKeyboard):
 
     def type(self, text):
         """Types text, printable ASCII, pressing Shift itself for a capital
-        or a shifted sign: mutter 48, left to pick the Shift for a keysym,
-        now and then sent the key without it."""
+        or a shifted sign: see docs/workarounds.md, "mutter's shifted
+        keysyms"."""
         for character in text:
             base = self.SHIFTED.get(character, character.lower() if character.isupper() else None)
             if base is None:
