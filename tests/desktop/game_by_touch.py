@@ -80,10 +80,14 @@ def played(pyatspi, windows, game, folder):
             each["focused"] and each["id"] == found["id"] for each in windows.windows()))
         return windows.placed(found, over=main)
 
-    def rack_first():
-        table = pyatspi.findDescendant(window(), lambda each: each is not None and each.name == "Rack")
+    def cell(grid, column, row):
+        """What the grid's accessible table names the cell."""
+        table = pyatspi.findDescendant(window(), lambda each: each is not None and each.name == grid)
         table.clearCache()
-        return table.queryTable().getAccessibleAt(0, 0).name
+        return table.queryTable().getAccessibleAt(row, column).name
+
+    def rack_first():
+        return cell("Rack", 0, 0)
 
     tap(main, control(window, "New Game"))
     box = over_main("^Confirm$")
@@ -93,9 +97,14 @@ def played(pyatspi, windows, game, folder):
     rack, board = control(window, "Rack"), control(window, "Board")
     tap(main, rack, FRAME + CELL // 2, FRAME + CELL // 2)
     wait_for("the tile to be in hand", lambda: rack_first() != dealt)
+    emptied = rack_first()
+    empty = cell("Board", 2, 1)
     tap(main, board, FRAME + 2 * CELL + CELL // 2, FRAME + CELL + CELL // 2)
+    wait_for("the tile to be on the board", lambda: cell("Board", 2, 1) != empty)
     tap(main, control(window, "Get Tiles"))
+    wait_for("the emptied slot to be filled", lambda: rack_first() != emptied)
     tap(main, control(window, "Move left"))
+    wait_for("the tile to be shifted left", lambda: cell("Board", 2, 1) == empty)
 
     path = folder / "Touched_1.tsg"
     tap(main, control(window, "File"))
