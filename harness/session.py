@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The one way tests and benchmarks get a private desktop session.
 
-    session.py [--display x11|wayland|none] [--screen WxH] [--bus] [--accessibility]
-               [--screen-reader] -- COMMAND [ARGUMENT...]
+    session.py [--display x11|wayland|none] [--compositor sway|mutter] [--screen WxH] [--bus]
+               [--accessibility] [--screen-reader] -- COMMAND [ARGUMENT...]
     session.py press KEY...
 
 runs COMMAND inside a session of its own, all in one new temporary folder:
@@ -13,7 +13,9 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     itself (-displayfd), no TCP; the default
   --display wayland a private headless Wayland compositor (sway) with a seat
                     holding a virtual keyboard and pointer (see
-                    WaylandCompositor)
+                    WaylandCompositor), or with --compositor mutter a headless
+                    mutter, GNOME's compositor, on the session's bus, driven
+                    through its RemoteDesktop interface (MutterCompositor)
   --display none    no display server
   --bus             a private D-Bus session bus (dbus-run-session)
   --accessibility   --bus and, on it, the AT-SPI bus (at-spi-bus-launcher,
@@ -23,7 +25,8 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     speaking through it (key echo off)
 
 COMMAND sees DISPLAY (or WAYLAND_DISPLAY, SWAYSOCK and TESSELO_VNC, the
-socket of wayvnc on the compositor) and QT_QPA_PLATFORM for the display, the
+socket of wayvnc on the compositor; on mutter TESSELO_MUTTER_INPUT, the
+socket of its keys, pointer and touch) and QT_QPA_PLATFORM for the display, the
 bus's DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
 session bus of the machine), HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME,
 XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
@@ -38,7 +41,7 @@ namespace.
 
 `session.py press KEY...`, run inside a Wayland session, presses keys
 (xdotool's names: ctrl+n, Return, F1) in the focused window through the
-session's wayvnc (TESSELO_VNC).
+session's wayvnc (TESSELO_VNC) or mutter's input.
 
 Benchmarks use it from Python: `with Session(display="x11") as session:`
 gives the same session to the processes they start with
@@ -67,6 +70,7 @@ from pathlib import Path
 SKIP = 77
 DEADLINE = 20.0  # seconds for each part of the session to come up, and to stop
 DISPLAYS = ("x11", "wayland", "none")
+COMPOSITORS = ("sway", "mutter")
 AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
 
@@ -182,9 +186,12 @@ class Session:
     namespace everything below lives in."""
 
     def __init__(self, display="x11", screen=(1280, 1024), bus=False, accessibility=False,
-                 screen_reader=False, folder=None):
+                 screen_reader=False, folder=None, compositor="sway"):
         if display not in DISPLAYS:
             raise ValueError(f"display {display!r} is not one of {DISPLAYS}")
+        if compositor not in COMPOSITORS:
+            raise ValueError(f"compositor {compositor!r} is not one of {COMPOSITORS}")
+        self.compositor_name = compositor
         self.display = display
         self.screen = screen
         self.screen_reader = screen_reader
@@ -213,7 +220,9 @@ class Session:
             elif self.display == "wayland":
                 self._start_wayland()
                 parts.append("wayland")
-            if self.bus:
+                if self.compositor_name == "mutter":
+                    parts += ["mutter", "bus"]
+            if self.bus and self.environment["DBUS_SESSION_BUS_ADDRESS"] == "disabled:":
                 self._start_bus()
                 parts.append("bus")
             if self.accessibility:
@@ -228,7 +237,12 @@ class Session:
             raise
         return self
 
+    def release_input(self):
+        if hasattr(getattr(self, "compositor", None), "release_input"):
+            self.compositor.release_input()
+
     def __exit__(self, *exc):
+        self.release_input()
         for process in reversed(self._started):
             end(process)
         self._started.clear()
@@ -267,7 +281,11 @@ class Session:
         self.environment.update(DISPLAY=":" + number.decode().strip(), QT_QPA_PLATFORM="xcb")
 
     def _start_wayland(self):
-        self.compositor = WaylandCompositor(self.folder, self.screen, xwayland=self.screen_reader)
+        if self.compositor_name == "mutter":
+            self._start_bus()  # first: mutter serves its input on it
+            self.compositor = MutterCompositor(self.folder, self.screen, self.environment)
+        else:
+            self.compositor = WaylandCompositor(self.folder, self.screen, xwayland=self.screen_reader)
         self._started.extend(self.compositor.start())
         self.environment.update(self.compositor.client_environment())
 
@@ -559,6 +577,239 @@ class WaylandCompositor:
         self.runtime = None
 
 
+
+class MutterCompositor:
+    """A private headless mutter, GNOME's compositor: one virtual monitor of
+    the session's screen size, no X11, serving on the session's own bus
+    (which must be up first), with PipeWire beside it for its screen casts.
+    It runs as the session's user, root too. mutter takes no virtual-keyboard
+    clients: keys, pointer and touch go through its RemoteDesktop interface,
+    held by MutterInput (a process of its own, listening on a socket in the
+    runtime folder, TESSELO_MUTTER_INPUT), as GNOME's remote-desktop tools
+    drive it."""
+
+    def __init__(self, folder, screen, environment):
+        self.folder = Path(folder)
+        self.screen = screen
+        self.environment = environment  # the session's, with its bus
+        self.runtime = self.folder / "mutter"
+        self.socket = self.runtime / "wayland-0"
+        self.input = self.runtime / "input"
+        self.x_display = None
+        self.helper = None
+
+    def start(self):
+        _tool("mutter", "mutter")
+        _tool("pipewire", "pipewire-bin")
+        self.runtime.mkdir(mode=0o700)
+        # Its settings stay at their defaults (Alt+F4 closes, a new window is
+        # focused) and out of the home.
+        environment = dict(self.environment, XDG_RUNTIME_DIR=str(self.runtime), GSETTINGS_BACKEND="memory")
+        started = []
+
+        def spawn(command, log):
+            with open(self.folder / log, "w") as messages:
+                process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL, stdout=messages,
+                                           stderr=messages)
+            started.append(process)
+            return process
+
+        def running(process, what, ready, log):
+            try:
+                wait_for(what, lambda: process.poll() is not None or ready())
+            except TimeoutError:
+                raise Unavailable(f"{what}: not within {DEADLINE:.0f} s: {_tail(self.folder / log)}") from None
+            if process.poll() is not None:
+                raise Unavailable(f"{what}: ended at start: {_tail(self.folder / log)}")
+
+        try:
+            pipewire = spawn(["pipewire"], "pipewire.log")
+            running(pipewire, "PipeWire's socket", lambda: (self.runtime / "pipewire-0.lock").exists(), "pipewire.log")
+            width, height = self.screen
+            mutter = spawn(["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+                            f"{width}x{height}", "--wayland-display", self.socket.name], "mutter.log")
+            running(mutter, "mutter's socket", lambda: (self.runtime / "wayland-0.lock").exists(), "mutter.log")
+            helper = self.helper = spawn([_python_with_gi(), __file__, "mutter-input", str(self.input)],
+                                         "mutter-input.log")
+            running(helper, "mutter's remote desktop session", self.input.exists, "mutter-input.log")
+            running(mutter, "a keyboard, a pointer and a touch screen on mutter's seat",
+                    lambda: seat_capabilities(self.socket) == 7, "mutter.log")
+        except BaseException:
+            for process in reversed(started):
+                end(process)
+            raise
+        return started
+
+    def client_environment(self):
+        return {"WAYLAND_DISPLAY": str(self.socket), "QT_QPA_PLATFORM": "wayland",
+                "TESSELO_MUTTER_INPUT": str(self.input)}
+
+    def release_input(self):
+        """Ends the remote desktop session, which must end before mutter
+        does (docs/workarounds.md, "mutter's quit with a remote desktop")."""
+        if self.helper:
+            end(self.helper)
+            self.helper = None
+
+    def remove(self):
+        pass  # the runtime folder is inside the session's
+
+
+def _python_with_gi():
+    """An interpreter that has python3-gi: this one, else the system's."""
+    try:
+        import gi  # noqa: F401
+        return sys.executable
+    except ImportError:
+        return "/usr/bin/python3"
+
+
+class MutterInput:
+    """mutter's RemoteDesktop session, with a ScreenCast stream of the
+    monitor for absolute positions, held for the session's life: mutter ends
+    a remote desktop session with the D-Bus connection that made it. Serves
+    one line per request on a Unix socket: "key KEYSYM 1|0", "motion X Y",
+    "button CODE 1|0", "touch down|motion SLOT X Y", "touch up SLOT";
+    answers "ok" once mutter has taken it."""
+
+    DESKTOP, CAST = "org.gnome.Mutter.RemoteDesktop", "org.gnome.Mutter.ScreenCast"
+
+    def __init__(self):
+        from gi.repository import Gio, GLib
+        self.GLib = GLib
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        wait_for("mutter's RemoteDesktop on the bus", lambda: self._owned(self.DESKTOP) and self._owned(self.CAST))
+        (self.desktop,) = self._call(self.DESKTOP, "/org/gnome/Mutter/RemoteDesktop", self.DESKTOP, "CreateSession")
+        (identity,) = self._call(self.DESKTOP, self.desktop, "org.freedesktop.DBus.Properties", "Get",
+                                 ("(ss)", (self.DESKTOP + ".Session", "SessionId")))
+        (cast,) = self._call(self.CAST, "/org/gnome/Mutter/ScreenCast", self.CAST, "CreateSession",
+                             ("(a{sv})", ({"remote-desktop-session-id": GLib.Variant("s", identity)},)))
+        (self.stream,) = self._call(self.CAST, cast, self.CAST + ".Session", "RecordMonitor", ("(sa{sv})", ("", {})))
+        streams = []
+        self.bus.signal_subscribe(self.CAST, self.CAST + ".Stream", "PipeWireStreamAdded", self.stream, None, 0,
+                                  lambda *signal: streams.append(signal), None)
+        self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Start")
+        context = GLib.MainContext.default()
+        wait_for("mutter's screen cast stream", lambda: context.iteration(False) and False or streams)
+        # A Shift, a move to the output's corner and a touch there, which no
+        # window takes, come first: see docs/workarounds.md, "mutter's first
+        # virtual event".
+        self.handle(["key", "65505", "1"])
+        self.handle(["key", "65505", "0"])
+        self.handle(["motion", "0", "0"])
+        self.handle(["touch", "down", "0", "0", "0"])
+        self.handle(["touch", "up", "0"])
+
+    def _owned(self, name):
+        return self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "NameHasOwner", self.GLib.Variant("(s)", (name,)), None, 0, -1, None).unpack()[0]
+
+    def _call(self, name, path, interface, method, arguments=None):
+        parameters = self.GLib.Variant(*arguments) if arguments else None
+        return self.bus.call_sync(name, path, interface, method, parameters, None, 0, int(DEADLINE * 1000),
+                                  None).unpack()
+
+    def _session(self, method, signature, *arguments):
+        self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", method, (signature, arguments))
+
+    def handle(self, words):
+        kind = words[0]
+        if kind == "key":
+            self._session("NotifyKeyboardKeysym", "(ub)", int(words[1]), words[2] == "1")
+        elif kind == "motion":
+            self._session("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(words[1]), float(words[2]))
+        elif kind == "button":
+            self._session("NotifyPointerButton", "(ib)", int(words[1]), words[2] == "1")
+        elif words[:2] == ["touch", "up"]:
+            self._session("NotifyTouchUp", "(u)", int(words[2]))
+        elif kind == "touch":
+            method = {"down": "NotifyTouchDown", "motion": "NotifyTouchMotion"}[words[1]]
+            self._session(method, "(sudd)", self.stream, int(words[2]), float(words[3]), float(words[4]))
+        elif kind == "size":
+            (parameters,) = self._call(self.CAST, self.stream, "org.freedesktop.DBus.Properties", "Get",
+                                       ("(ss)", (self.CAST + ".Stream", "Parameters")))
+            return "{} {}".format(*parameters["size"])
+        else:
+            raise ValueError(f"no such request: {' '.join(words)}")
+
+    def stop(self, *signal_):
+        """Stops the remote desktop session, then this process: see
+        docs/workarounds.md, "mutter's quit with a remote desktop"."""
+        self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Stop")
+        sys.exit(0)
+
+    def serve(self, path):
+        signal.signal(signal.SIGTERM, self.stop)
+        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        server.bind(path + ".new")
+        server.listen()
+        os.rename(path + ".new", path)  # there once it answers
+        while True:
+            connection, _ = server.accept()
+            with connection, connection.makefile("rw") as lines:
+                for line in lines:
+                    try:
+                        answer = self.handle(line.split())
+                        lines.write(f"ok {answer}\n" if answer else "ok\n")
+                    except Exception as error:  # the client is told, the session stays
+                        lines.write(f"error {error}\n".replace("\n", " ").strip() + "\n")
+                    lines.flush()
+
+
+
+def seat_capabilities(path):
+    """The capabilities of the compositor's first seat (wl_seat's bits:
+    pointer 1, keyboard 2, touch 4), asked as a Wayland client of its own
+    on the socket at path: the registry's globals, then the seat's
+    capabilities event, each after a round trip (wl_display.sync)."""
+    client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    client.settimeout(DEADLINE)
+    client.connect(str(path))
+    buffered = b""
+
+    def send(target, opcode, payload):
+        client.sendall(struct.pack("=II", target, (8 + len(payload)) << 16 | opcode) + payload)
+
+    def string(text):
+        data = text.encode() + b"\0"
+        return struct.pack("=I", len(data)) + data + bytes(-len(data) % 4)
+
+    def events_until_done(callback):
+        nonlocal buffered
+        send(1, 0, struct.pack("=I", callback))  # wl_display.sync
+        while True:
+            while len(buffered) < 8 or len(buffered) < struct.unpack_from("=II", buffered)[1] >> 16:
+                chunk = client.recv(4096)
+                if not chunk:
+                    raise OSError("the compositor closed the connection")
+                buffered += chunk
+            target, word = struct.unpack_from("=II", buffered)
+            size = word >> 16
+            event, buffered = (target, word & 0xFFFF, buffered[8:size]), buffered[size:]
+            if event[0] == callback:
+                return
+            yield event
+
+    try:
+        send(1, 1, struct.pack("=I", 2))  # wl_display.get_registry
+        seat = None
+        for target, opcode, payload in events_until_done(3):
+            if target == 2 and opcode == 0:  # wl_registry.global
+                name, length = struct.unpack_from("=II", payload)
+                if seat is None and payload[8:8 + length - 1] == b"wl_seat":
+                    seat = name
+        if seat is None:
+            return 0
+        send(2, 0, struct.pack("=I", seat) + string("wl_seat") + struct.pack("=II", 1, 4))  # wl_registry.bind
+        capabilities = 0
+        for target, opcode, payload in events_until_done(5):
+            if target == 4 and opcode == 0:  # wl_seat.capabilities
+                capabilities = struct.unpack_from("=I", payload)[0]
+        return capabilities
+    finally:
+        client.close()
+
+
 def vnc_connect(path):
     """A connection to wayvnc's socket at path as a VNC client (RFB 3.8: the
     version, the security type None, a shared ClientInit) that asks for no
@@ -646,6 +897,53 @@ class VncKeyboard:
         for down, keysym in [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]:
             self._viewer.sendall(struct.pack(">BBxxI", KEY_EVENT, down, keysym))
             time.sleep(0.012)  # xdotool's pause between key events
+
+
+class MutterKeyboard(VncKeyboard):
+    """Keys, pointer and touch through the session's MutterInput
+    (TESSELO_MUTTER_INPUT), on a connection of its own; keys by xdotool's
+    names, as VncKeyboard (mutter holds Shift for a capital itself)."""
+
+    def __init__(self, path):
+        self._connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self._connection.settimeout(DEADLINE)
+        try:
+            self._connection.connect(str(path))
+        except OSError as error:
+            self._connection.close()
+            raise Unavailable(f"no connection to mutter's input: {error}") from None
+        self._lines = self._connection.makefile("rw")
+
+    def close(self):
+        self._lines.close()
+        self._connection.close()
+
+    def request(self, *words):
+        self._lines.write(" ".join(str(word) for word in words) + "\n")
+        self._lines.flush()
+        answer = self._lines.readline().strip()
+        if answer.split()[:1] != ["ok"]:
+            raise RuntimeError(f"mutter's input refused {' '.join(map(str, words))}: {answer or 'no answer'}")
+        return answer[3:]
+
+    # The unshifted key of each shifted sign on a US keyboard.
+    SHIFTED = dict(zip('~!@#$%^&*()_+{}|:"<>?', "`1234567890-=[]\\;',./"))
+
+    def type(self, text):
+        """Types text, printable ASCII, pressing Shift itself for a capital
+        or a shifted sign: see docs/workarounds.md, "mutter's shifted
+        keysyms"."""
+        for character in text:
+            base = self.SHIFTED.get(character, character.lower() if character.isupper() else None)
+            if base is None:
+                self._chord([self._keysym("space" if character == " " else character)])
+            else:
+                self._chord([self.KEYSYMS["shift"], self._keysym(base)])
+
+    def _chord(self, keysyms):
+        for down, keysym in [(1, each) for each in keysyms] + [(0, each) for each in reversed(keysyms)]:
+            self.request("key", keysym, down)
+            time.sleep(0.012)
 
 
 def _window(node):
@@ -1025,14 +1323,227 @@ class WaylandWindows:
         return self._run("swaymsg", "output", "HEADLESS-1", *command)
 
 
+class MutterWindows:
+    """The windows of the session's mutter, with the methods of
+    WaylandWindows. mutter lists its windows to no client, so they are read
+    from the program's side: from the accessibility bus (each frame and
+    dialog of the process, its title and size, active or not; the session
+    needs --accessibility, the program the variables of client_environment)
+    and, for where a window lies, from libwayland's protocol log of the
+    program (WAYLAND_DEBUG, in the log given to watch): the pointer moved to
+    a point of the output enters the surface under it at a point of the
+    surface, and Qt draws the window's area below and inside the title bar
+    and borders it draws itself (mutter draws none). Keys, pointer and touch
+    go through the session's MutterInput; a window is closed by Alt+F4 and
+    brought to the front by Alt+Escape, mutter's own keys."""
+
+    # libwayland 1.21 names an object wl_pointer@3, 1.23 wl_pointer#3.
+    _ENTER = re.compile(r"wl_pointer[@#]\d+\.enter\(\d+, wl_surface[@#](\d+), ([-\d.]+), ([-\d.]+)\)")
+    _GEOMETRY = re.compile(r"-> xdg_surface[@#](\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
+    _ROLE = re.compile(r"get_xdg_surface\(new id xdg_surface[@#](\d+), wl_surface[@#](\d+)\)")
+
+    def __init__(self, environment):
+        self.environment = environment
+        try:
+            import pyatspi
+        except ImportError:
+            raise Unavailable("python3-pyatspi is not installed") from None
+        self._atspi = pyatspi
+        self._input = MutterKeyboard(environment["TESSELO_MUTTER_INPUT"])
+        self._log = None
+        self._origins = {}  # a window's title: where its area's corner lies on the output
+        self._surfaces = {}  # and its wl_surface in the program's protocol log
+        self._surfaces = {}  # and its wl_surface in the program's protocol log
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self._input.close()
+
+    @staticmethod
+    def client_environment():
+        """What a program started in the session needs for these windows to be seen."""
+        return {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "WAYLAND_DEBUG": "client"}
+
+    def _roles(self):
+        return self._atspi.ROLE_FRAME, self._atspi.ROLE_DIALOG, self._atspi.ROLE_ALERT
+
+    def watch_log(self, path):
+        """The file the program writes its output to, the protocol log included."""
+        self._log = Path(path)
+
+    def windows(self):
+        found = []
+        for application in self._atspi.Registry.getDesktop(0):
+            if application is None:
+                continue
+            try:
+                pid = application.get_process_id()
+                for window in application:
+                    if window is None or window.getRole() not in self._roles():
+                        continue
+                    extents = window.queryComponent().getExtents(self._atspi.WINDOW_COORDS)
+                    state = window.getState()
+                    if not state.contains(self._atspi.STATE_SHOWING):
+                        continue
+                    x, y = self._origins.get(window.name, (0, 0))
+                    found.append({"id": f"{pid}:{window.name}", "pid": pid, "title": window.name,
+                                  "rect": (x, y, extents.width, extents.height),
+                                  "focused": state.contains(self._atspi.STATE_ACTIVE)})
+            except Exception:  # a window or program gone while it was read  # noqa: BLE001
+                continue
+        return found
+
+    def wait_for_window(self, process, timeout, title=None):
+        def wanted():
+            if process.poll() is not None:
+                return None
+            return next((window for window in self.windows() if window["pid"] == process.pid
+                         and (title is None or re.search(title, window["title"]))), None)
+        try:
+            return dict(wait_for("a window", wanted, timeout), mapped=time.monotonic())
+        except TimeoutError:
+            return None
+
+    def discard_events(self):
+        pass
+
+    def placed(self, window, timeout=DEADLINE, over=None):
+        """The window with the place of its area on the output, found by the
+        pointer's entering it at the output's middle (the window must cover
+        that point: a program's first window does, mutter centres it), or,
+        for a box shown by the placed window over, at the first point over or
+        beside that window where the pointer enters another surface."""
+        if self._log is None:
+            raise RuntimeError("MutterWindows.watch_log was not given the program's log")
+        if over is None:
+            width, height = self.output_rect()[2:]
+            points = [(width // 2, height // 2)]
+        else:
+            # mutter places a window transient for another like any new one
+            # (Qt asks for no dialog): over it, else where it first fits
+            # beside it, below or to its right.
+            left, top, width, height = over["rect"]
+            points = [(left + width // 2, y) for y in range(top, top + height, 8)]
+            points += [(x, top + height + dy) for dy in (24, 48) for x in range(left, left + width, 24)]
+            points += [(left + width + dx, y) for dx in (24, 48) for y in range(top - 30, top + height, 24)]
+        below = over and self._surfaces[over["title"]]
+        for point in points:
+            found = self._probe(point, 0.3)
+            if found and found[0][0] != below:
+                return self._place(window, point, wait_for(f"the pointer to enter {window['title']}",
+                                                           lambda: self._settled(point), timeout))
+        raise RuntimeError(f"the pointer found {window['title']} nowhere")
+
+    def _place(self, window, point, seen):
+        (surface, x, y), (outer_width, outer_height) = seen
+        inner_width, inner_height = window["rect"][2:]
+        border = (outer_width - inner_width) // 2  # left, right and bottom alike; the title bar above
+        left = point[0] - round(float(x)) + border
+        top = point[1] - round(float(y)) + outer_height - inner_height - border
+        self._origins[window["title"]] = (left, top)
+        self._surfaces[window["title"]] = surface
+        return dict(window, rect=(left, top, inner_width, inner_height))
+
+    def _settled(self, point):
+        """The surface entered at point and its window's outer size, once two
+        probes a moment apart agree on whole pixels: while mutter's map
+        animation grows a window into place, the point falls elsewhere, at
+        fractions of a pixel."""
+        first = self._probe(point)
+        time.sleep(0.3)
+        second = self._probe(point)
+        if first and first == second and all(float(v).is_integer() for v in first[0][1:]):
+            return first
+        return None
+
+    def _probe(self, point, timeout=1):
+        """The pointer moved off every window and then to point: the surface
+        it entered, where in it, and the outer size Qt last gave its window."""
+        before = len(self._ENTER.findall(self._log.read_text(errors="replace")))
+        self._input.request("motion", 0, 0)  # the output's corner, outside the window
+        self._input.request("motion", *point)
+        try:
+            wait_for("the enter event", lambda: len(self._ENTER.findall(
+                self._log.read_text(errors="replace"))) > before, timeout)
+        except TimeoutError:
+            return None
+        text = self._log.read_text(errors="replace")
+        entered = self._ENTER.findall(text)[-1]
+        roles = [role for role, surface in self._ROLE.findall(text) if surface == entered[0]]
+        sizes = [(int(width), int(height)) for role, width, height in self._GEOMETRY.findall(text)
+                 if roles and role == roles[-1]]
+        return (entered, sizes[-1]) if sizes else None
+
+    def close(self, window):
+        self.focus(window)
+        self.press("alt+F4")
+
+    def focus(self, window):
+        def active():
+            return any(each["focused"] and each["id"] == window["id"] for each in self.windows())
+        for _ in range(4):
+            if active():
+                return
+            self.press("alt+Escape")
+            try:
+                wait_for("the window to come to the front", active, 2)
+                return
+            except TimeoutError:
+                pass
+        raise RuntimeError(f"Alt+Escape did not bring {window['title']} to the front")
+
+    def click(self, window, x, y, button="button1"):
+        left, top = window["rect"][:2]
+        code = {"button1": 0x110, "button2": 0x112, "button3": 0x111}[button]  # evdev's BTN_LEFT, ...
+        self._input.request("motion", left + x, top + y)
+        self._input.request("button", code, 1)
+        self._input.request("button", code, 0)
+
+    def tap(self, window, x, y, hold=0.0):
+        """A finger's tap at x, y in the window's area (held for hold seconds)."""
+        left, top = window["rect"][:2]
+        self._input.request("touch", "down", 0, left + x, top + y)
+        time.sleep(hold)
+        self._input.request("touch", "up", 0)
+
+    def press(self, *names):
+        self._input.press(*names)
+
+    def type(self, text):
+        self._input.type(text)
+
+    def screenshot(self, window, path=None):
+        raise Unavailable("no screenshots on mutter: its screen casts need a PipeWire client")
+
+    def output_rect(self):
+        width, height = self._input.request("size").split()
+        return 0, 0, int(width), int(height)
+
+
+def wayland_windows(environment):
+    """The windows of the session's compositor: WaylandWindows on sway,
+    MutterWindows on mutter."""
+    if "mutter" in environment.get("TESSELO_SESSION", "").split():
+        return MutterWindows(environment)
+    return WaylandWindows(environment)
+
+
 def main():
+    if sys.argv[1:2] == ["mutter-input"]:
+        MutterInput().serve(sys.argv[2])
+        return 0
     if sys.argv[1:2] == ["press"]:
         # Inside a Wayland session: keys of a program that has no
-        # WaylandWindows, through the session's wayvnc.
+        # WaylandWindows, through the session's wayvnc or mutter's input.
         try:
-            keyboard = VncKeyboard(os.environ["TESSELO_VNC"])
+            if "TESSELO_MUTTER_INPUT" in os.environ:
+                keyboard = MutterKeyboard(os.environ["TESSELO_MUTTER_INPUT"])
+            else:
+                keyboard = VncKeyboard(os.environ["TESSELO_VNC"])
         except (KeyError, Unavailable) as why:
-            sys.exit(f"session.py press: no wayvnc keyboard: {why}")
+            sys.exit(f"session.py press: no keyboard: {why}")
         try:
             keyboard.press(*sys.argv[2:])
         finally:
@@ -1041,6 +1552,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0],
                                      usage="%(prog)s [OPTION...] -- COMMAND [ARGUMENT...]\n       %(prog)s press KEY...")
     parser.add_argument("--display", choices=DISPLAYS, default="x11")
+    parser.add_argument("--compositor", choices=COMPOSITORS, default="sway")
     parser.add_argument("--screen", default="1280x1024", metavar="WxH")
     parser.add_argument("--bus", action="store_true")
     parser.add_argument("--accessibility", action="store_true")
@@ -1057,12 +1569,14 @@ def main():
     # Stopped from outside (ctest's time limit, Ctrl+C): the session still ends.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
     try:
-        with Session(args.display, screen, args.bus, args.accessibility, args.screen_reader) as session:
+        with Session(args.display, screen, args.bus, args.accessibility, args.screen_reader,
+                     compositor=args.compositor) as session:
             print(f"session: {session.environment['TESSELO_SESSION'] or 'no display, no bus'} "
                   f"in {session.folder}", flush=True)
             try:
                 return subprocess.run(command, env=session.environment).returncode
             finally:
+                session.release_input()
                 _stop_everything()
     except Unavailable as why:
         print(f"SKIP: {why}", flush=True)

@@ -48,6 +48,9 @@ TESSELO_TEST_PACKAGES=(
     # the tests' keys), its screenshot tool, and the X server Orca needs
     # there with xhost to let the session's user in
     qt6-wayland sway wayvnc grim xwayland x11-xserver-utils
+    # GNOME's compositor, headless, and the PipeWire its screen casts (the
+    # frame of its absolute pointer and touch positions) need
+    mutter pipewire-bin
 )
 # What .ci/run needs on top to build and enter a root of another Debian
 # release (.ci/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
@@ -65,7 +68,7 @@ as_root() {
 
 # What the tests run, by command: where one is missing, its tests skip and say so.
 TESSELO_TEST_TOOLS=(
-    Xvfb sway wayvnc grim Xwayland xhost xdotool pdftoppm cupsd orca speech-dispatcher python3
+    Xvfb sway wayvnc grim mutter pipewire Xwayland xhost xdotool pdftoppm cupsd orca speech-dispatcher python3
     desktop-file-validate appstreamcli mandoc reuse dpkg-buildpackage lintian hardening-check
 )
 

@@ -63,13 +63,27 @@ inline bool WaitUntilActive(QWidget& window)
 
 // Activates window as the player's click on it does: on Wayland the
 // session's compositor (sway, whose socket the session names in SWAYSOCK)
-// focuses it, found by its title.
+// focuses it, found by its title. mutter lists its windows to no one: there
+// the player's Alt+Escape (its own "cycle-windows" key) goes round them
+// through the session's keyboard until this one is active.
 inline void ActivateAsPlayer(QWidget& window)
 {
     if (!OnWayland()) {
         window.activateWindow();
         return;
     }
+#ifdef TESSELO_SESSION_SCRIPT  // defined for the suites that press keys through the session
+    if (qEnvironmentVariable("TESSELO_SESSION").split(QLatin1Char(' ')).contains(QLatin1String("mutter"))) {
+        for (int turn = 0; turn < 4; ++turn) {
+            QProcess::execute(QStringLiteral("python3"), {QStringLiteral(TESSELO_SESSION_SCRIPT),
+                                                          QStringLiteral("press"), QStringLiteral("alt+Escape")});
+            if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000))
+                return;
+        }
+        QTest::qFail("Alt+Escape did not bring the window to the front on mutter", __FILE__, __LINE__);
+        return;
+    }
+#endif
     const QString criteria =
         QStringLiteral("[title=\"^%1$\"]").arg(QRegularExpression::escape(window.windowTitle()));
     // The compositor's answer can take a while on a loaded machine, and a

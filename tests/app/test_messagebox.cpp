@@ -199,7 +199,11 @@ void TestMessageBox::placedAtPointOrCentred()
 
     QRect frame;
     QVERIFY(ShowAndAct({BoxButton::Yes, BoxButton::No}, topLeft, [&](QMessageBox* box) {
-        frame = box->frameGeometry();
+        // On Wayland Qt gives the place asked for to the box's own area; a
+        // title bar Qt draws itself (mutter, which draws none) lies above
+        // and beside it, so there the area is what is placed, as on sway.
+        const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+        frame = wayland ? box->geometry() : box->frameGeometry();
         box->close();
     }));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

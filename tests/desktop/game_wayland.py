@@ -38,12 +38,16 @@ def board_cell(saved, column, row):
 
 def play(program, folder):
     log = folder / "program.log"
-    with session.WaylandWindows(os.environ) as windows:
+    with session.wayland_windows(os.environ) as windows:
+        mutter = isinstance(windows, session.MutterWindows)
         with open(log, "w") as output:
-            game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"),
+            game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0",
+                                                                    **(windows.client_environment() if mutter else {})),
                                     stdout=output, stderr=subprocess.STDOUT)
+        if mutter:
+            windows.watch_log(log)
         try:
-            return played(windows, game, folder)
+            return played(windows, game, folder, mutter)
         except Failure:
             print("program output:", log.read_text(errors="replace")[-2000:])
             raise
@@ -51,7 +55,7 @@ def play(program, folder):
             session.end(game)
 
 
-def played(windows, game, folder):
+def played(windows, game, folder, mutter=False):
     title = main_window_name()
     main = windows.wait_for_window(game, DEADLINE, title)
     if main is None:
@@ -66,11 +70,20 @@ def played(windows, game, folder):
         found = windows.wait_for_window(game, DEADLINE, "^Confirm$")
         if found is None:
             raise Failure(f"no question box for {what}")
-        return windows.placed(found)
+        return found if mutter else windows.placed(found)
+
+    def focused(window):
+        # The keys typed next go where the focus is; mutter gives it a moment
+        # after the window shows.
+        wait_for(f"{window['title']} to have the focus",
+                 lambda: any(w["focused"] and w["id"] == window["id"] for w in windows.windows()))
 
     def focused_main():
-        wait_for("the main window to have the focus back",
-                 lambda: any(w["focused"] and w["id"] == main["id"] for w in windows.windows()))
+        try:
+            wait_for("the main window to have the focus back",
+                     lambda: any(w["focused"] and w["id"] == main["id"] for w in windows.windows()))
+        except Failure as failure:
+            raise Failure(f"{failure}; the windows: {windows.windows()}") from None
 
     def new_game():
         focused_main()
@@ -78,8 +91,10 @@ def played(windows, game, folder):
         question = box("New Game")
         # Wayland places the box: it is transient for the window, so the
         # compositor puts it over the window, not at the program's point.
-        if not inside(question["rect"], main["rect"]):
+        # mutter tells no one where (MutterWindows).
+        if not mutter and not inside(question["rect"], main["rect"]):
             raise Failure(f"the question box {question['rect']} is not over the window {main['rect']}")
+        focused(question)
         windows.press("Return")
         wait_for("the question box to close", lambda: all(w["title"] != "Confirm" for w in windows.windows()))
 
@@ -95,6 +110,7 @@ def played(windows, game, folder):
         dialog = windows.wait_for_window(game, DEADLINE, "^Save")
         if dialog is None:
             raise Failure("Save As showed no dialog")
+        focused(dialog)
         windows.type(name)
         windows.press("Return")
         wait_for(f"{name} to be written", lambda: path.exists() and path.stat().st_size == SAVED_BYTES)
@@ -103,8 +119,10 @@ def played(windows, game, folder):
     def open_saved(path):
         focused_main()
         windows.press("ctrl+o")
-        if windows.wait_for_window(game, DEADLINE, "^Open") is None:
+        dialog = windows.wait_for_window(game, DEADLINE, "^Open")
+        if dialog is None:
             raise Failure("Ctrl+O showed no dialog")
+        focused(dialog)
         windows.type(path.name)
         windows.press("Return")
         wait_for("the open dialog to close", lambda: all(not w["title"].startswith("Open")
@@ -147,4 +165,5 @@ def played(windows, game, folder):
 
 
 if __name__ == "__main__":
-    sys.exit(run_check("game_wayland.py", "wayland", ("swaymsg", "wayvnc", "grim"), play))
+    on_mutter = "mutter" in os.environ.get("TESSELO_SESSION", "").split()
+    sys.exit(run_check("game_wayland.py", "wayland", ("mutter",) if on_mutter else ("swaymsg", "wayvnc", "grim"), play))
