@@ -39,6 +39,8 @@
 set -euo pipefail
 TESSELO_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$TESSELO_ROOT/scripts/common.sh"
+# A command that stops this script (set -e) says which it was.
+trap 'echo "debian-root.sh: line $LINENO: $BASH_COMMAND: exit status $?" >&2' ERR
 
 usage() {
     sed -n '4,23s/^# \{0,1\}//p' "$0" >&2
@@ -105,7 +107,7 @@ debian_mirror() {
             awk -v suite="$1" '$1 == "deb" { sub(/^\[[^]]*\] */, "", $0); }
                 $1 == "deb" { for (i = 2; i < NF; i++) if ($(i + 1) == suite && $i ~ /:\/\//) { print $i; exit } }' "$file"
         fi
-    done | head -n 1
+    done | sed -n 1p # not head (see mounted_in)
 }
 host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 mirror=${TESSELO_DEBIAN_MIRROR:-$(debian_mirror "$host_release")}
@@ -141,6 +143,15 @@ tarball=$cache_dir/$name.tar.zst
 # Written under another name, renamed once complete.
 partial=$cache_dir/partial-$name.tar.zst
 
+# mounted_in DIR: whether anything is mounted in DIR. The last command of a
+# pipe here reads all its input (grep without -q, sed, not head): one that
+# leaves early kills a writer still writing by SIGPIPE, which pipefail makes
+# the pipe's status, now and then, so turning the answer, or ending this
+# script (set -e) with no word said.
+mounted_in() {
+    findmnt --list --noheadings --output TARGET | grep -F "$1" >/dev/null
+}
+
 # The run's folder; the PID of mmdebstrap or bwrap while one runs, and the
 # signal that stops it.
 current=
@@ -163,7 +174,7 @@ cleanup() {
     fi
     rm -f "$partial"
     if [ -n "$current" ]; then
-        if findmnt --list --noheadings --output TARGET | grep -q -F "$current"; then
+        if mounted_in "$current"; then
             echo "debian-root.sh: NOT removing $current: something is mounted in it" >&2
             status=1
         else
@@ -203,7 +214,7 @@ exec {sweep}>"$work_dir/lock"
 flock "$sweep"
 for stale in "$work_dir"/run-*/; do
     [ -f "$stale/lock" ] || continue
-    if flock --nonblock "$stale/lock" true && ! findmnt --list --noheadings --output TARGET | grep -q -F "${stale%/}"; then
+    if flock --nonblock "$stale/lock" true && ! mounted_in "${stale%/}"; then
         rm -rf --one-file-system "$stale"
     fi
 done
@@ -213,7 +224,9 @@ flock "$lock"
 exec {sweep}>&-
 root=$current/root
 mkdir "$root"
-zstd -q -dc "$tarball" | tar -C "$root" --numeric-owner -xpf -
+# tar stops reading at the end-of-archive blocks, leaving the rest of the
+# last record (zeros) unread: cat reads it (see mounted_in).
+zstd -q -dc "$tarball" | { tar -C "$root" --numeric-owner -xpf -; cat >/dev/null; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # Not under /root: the print filters run as the user lp.
 git clone --quiet --no-hardlinks "$TESSELO_ROOT" "$root/srv/tesselo"

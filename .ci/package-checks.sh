@@ -79,9 +79,11 @@ step() {
         *" $name "*) ;;
         *) [ "$name" = root ] || [ "$name" = build ] || return 0 ;;
     esac
-    if ! "$@" >"$work/$name.log" 2>&1; then
+    local code=0
+    "$@" >"$work/$name.log" 2>&1 || code=$?
+    if [ "$code" -ne 0 ]; then
         tail -n 200 "$work/$name.log"
-        echo "package check $name failed on $release $arch"
+        echo "package check $name failed on $release $arch (exit status $code)"
         exit 1
     fi
     grep -v -e "^Running " -e "^ok$" -e "^I: " -e "^debian-root.sh" "$work/$name.log" | tail -n 5 || true

@@ -976,14 +976,27 @@ class X11Windows:
         for name in ("xev", "xmessage", "xprop", "xdotool"):
             _tool(name, "x11-utils" if name != "xdotool" else "xdotool")
         try:
-            from Xlib import display
+            from Xlib import X, display
         except ImportError:
             raise Unavailable("Python's X library is not installed (python3-xlib)") from None
         self._display = display.Display(environment["DISPLAY"])
         self._xev = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=environment,
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
         threading.Thread(target=self._read_events, daemon=True).start()
-        # xev says nothing once it listens: a window mapped here shows when.
+        # xev says nothing once it listens, and misses what is mapped before:
+        # it listens once the server counts the substructure events among
+        # those selected on the root (no other client here selects them);
+        # then a window mapped here shows that its events come through.
+        root = self._display.screen().root
+
+        def listening():
+            if self._xev.poll() is not None:
+                raise RuntimeError(f"xev ended (exit status {self._xev.returncode}) before listening")
+            return root.get_attributes().all_event_masks & X.SubstructureNotifyMask
+        try:
+            wait_for("xev to listen on the root window", listening)
+        except TimeoutError as timeout_error:
+            raise RuntimeError(str(timeout_error)) from None
         probe = subprocess.Popen(["xmessage", "-geometry", "+0+0", "listening"], env=environment,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:

@@ -233,7 +233,8 @@ def reprotest(deb: Path):
 def autopkgtest(deb: Path, user: str):
     result = run(["autopkgtest", "--user", user, "-B", str(package(deb)), ".", "--", "null"], cwd=deb / "tesselo")
     if result.returncode != 0:
-        raise Failure(f"autopkgtest:\n{result.stdout[-12000:]}{result.stderr[-12000:]}")
+        raise Failure(f"autopkgtest (exit status {result.returncode}):\n"
+                      f"{result.stdout[-12000:]}{result.stderr[-12000:]}")
     print("".join(line + "\n" for line in result.stdout.splitlines() if re.match(r"[a-z-]+ +PASS", line)), end="")
 
 
