@@ -18,12 +18,16 @@
 # autopkgtest". Each check runs in a fresh root of .ci/debian-root.sh,
 # which holds the build's, the checks' and the tests' packages, the build's
 # folder being bound in at /build. Exits non-zero on the first failure.
+# .ci/package-checks.sh --roots RELEASE [ARCH] only makes sure the roots the
+# checks use are cached, and checks nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TESSELO_ROOT=$(pwd)
 source scripts/common.sh
 ensure_packages "${TESSELO_CI_PACKAGES[@]}"
-release=${1:?usage: .ci/package-checks.sh RELEASE [ARCH]}
+roots_only=no
+[ "${1:-}" != --roots ] || { roots_only=yes; shift; }
+release=${1:?usage: .ci/package-checks.sh [--roots] RELEASE [ARCH]}
 arch=${2:-$(dpkg --print-architecture)}
 native=$([ "$arch" = "$(dpkg --print-architecture)" ] && echo yes || echo no)
 cross=no
@@ -133,6 +137,11 @@ piuparts_check() {
 mkdir "$work/build"
 chown $builder:$builder "$work/build"
 step root make_root
+if [ "$roots_only" = yes ]; then
+    # piuparts' minimal root too.
+    [ "$native" = no ] || tracked .ci/debian-root.sh --prepare --arch "$arch" --only "$release" >/dev/null
+    exit 0
+fi
 if [ "$cross" = yes ]; then
     step build check --user build /srv/tesselo -a "$arch" -Pcross -B
 else
