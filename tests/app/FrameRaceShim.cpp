@@ -9,8 +9,8 @@
 // moment in which Qt 6.4's plugin can destroy a frame callback twice (see
 // docs/workarounds.md, "Qt 6.4 frame-callback race"), a few instructions
 // wide, lasts that long: a window that hides while its frame is answered then
-// does so inside it. tesselo_frame_answers_held() says how many answers are
-// being held back or handled at the moment.
+// does so inside it. tesselo_frame_answers_started() counts the answers held
+// back so far, tesselo_frame_answers_finished() those of them handled.
 
 #include <dlfcn.h>
 #include <sys/syscall.h>
@@ -36,7 +36,8 @@ using GetClass = const char* (*)(wl_proxy*);
 
 std::mutex listenersMutex;
 std::unordered_map<wl_proxy*, Done> listeners;  // the client's handler of each callback
-std::atomic<int> held{0};
+std::atomic<int> started{0};  // answers held back
+std::atomic<int> finished{0};  // of those, handled
 
 std::chrono::milliseconds HoldTime()
 {
@@ -56,13 +57,13 @@ void HeldDone(void* data, wl_proxy* callback, std::uint32_t time)
     }
     const bool hold = syscall(SYS_gettid) != getpid();
     if (hold) {
-        ++held;
+        ++started;
         std::this_thread::sleep_for(HoldTime());
     }
     if (done)
         done(data, callback, time);
     if (hold)
-        --held;
+        ++finished;
 }
 
 // A wl_callback_listener: its one member, done.
@@ -72,7 +73,8 @@ Done heldListener[] = {&HeldDone};
 
 extern "C" {
 
-int tesselo_frame_answers_held() { return held.load(); }
+int tesselo_frame_answers_started() { return started.load(); }
+int tesselo_frame_answers_finished() { return finished.load(); }
 
 // Every listener a client adds goes through here; a callback's is replaced by
 // HeldDone, which calls it.

@@ -34,19 +34,26 @@ namespace {
 constexpr char BareWindowMode[] = "TESSELO_HIDE_BARE_WINDOW";
 constexpr int DeadlineMs = 5000;
 
-// How many frame answers the shim is holding back; -1 without the shim.
+// The shim's counts of frame answers held back and, of those, handled; -1
+// without the shim.
+int ShimCount(const char* name)
+{
+    using Count = int (*)();
+    const auto count = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, name));
+    return count ? count() : -1;
+}
+
 int FrameAnswersHeld()
 {
-    using Held = int (*)();
-    static const auto held = reinterpret_cast<Held>(dlsym(RTLD_DEFAULT, "tesselo_frame_answers_held"));
-    return held ? held() : -1;
+    return ShimCount("tesselo_frame_answers_started") - ShimCount("tesselo_frame_answers_finished");
 }
 
 // Waits until the answers held back when a window closed have been handled,
 // which is when Qt 6.4 aborted.
 bool HeldAnswersHandled()
 {
-    return QTest::qWaitFor([] { return FrameAnswersHeld() == 0; }, DeadlineMs);
+    const int started = ShimCount("tesselo_frame_answers_started");
+    return QTest::qWaitFor([&] { return ShimCount("tesselo_frame_answers_finished") >= started; }, DeadlineMs);
 }
 
 bool ExposedWithItsFrameHeld(QWidget* window)
@@ -112,7 +119,7 @@ void TestFrameRace::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         QFAIL("runs on Wayland only");
-    QVERIFY2(FrameAnswersHeld() >= 0, "runs under tests/app/FrameRaceShim.cpp only (LD_PRELOAD)");
+    QVERIFY2(ShimCount("tesselo_frame_answers_started") >= 0, "runs under tests/app/FrameRaceShim.cpp only (LD_PRELOAD)");
     SetUpApplication(*qApp);
     QApplication::setQuitOnLastWindowClosed(false);
 }
