@@ -17,6 +17,8 @@ namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 
+const QString GateName = QStringLiteral("tesselo-frame-gate");
+
 // A window's close, held back until Qt delivers the window an update request,
 // which its Wayland plugin does only once the window's last frame has been
 // answered (or at once when none is on its way; see Answered). Meanwhile the
@@ -87,6 +89,10 @@ private:
         QMetaObject::Connection finishedConnection;
     };
 
+public:
+    bool Waiting(const QWidget& window) const { return held_.contains(const_cast<QWidget*>(&window)); }
+
+private:
     QHash<QObject*, Held>::iterator FindHandle(QWindow* handle)
     {
         auto held = held_.begin();
@@ -193,14 +199,24 @@ private:
 void InstallFrameGate(QApplication& app)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    const QString name = QStringLiteral("tesselo-frame-gate");
     if (QGuiApplication::platformName() == QLatin1String("wayland")
-        && !app.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+        && !app.findChild<TFrameGate*>(GateName, Qt::FindDirectChildrenOnly)) {
         auto* gate = new TFrameGate(&app);
-        gate->setObjectName(name);
+        gate->setObjectName(GateName);
         app.installEventFilter(gate);
     }
 #else
     Q_UNUSED(app);
+#endif
+}
+
+bool CloseIsWaiting(const QWidget& window)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    const auto* gate = qApp->findChild<TFrameGate*>(GateName, Qt::FindDirectChildrenOnly);
+    return gate && gate->Waiting(window);
+#else
+    Q_UNUSED(window);
+    return false;
 #endif
 }

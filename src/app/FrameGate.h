@@ -4,6 +4,7 @@
 #pragma once
 
 class QApplication;
+class QWidget;
 
 // Closes a window only while none of its frames is on its way to the
 // compositor, where the toolkit's Wayland plugin needs it (see
@@ -13,3 +14,6 @@ class QApplication;
 // answered, a window by its close box or by the program, a hint on its timer.
 // Elsewhere it changes nothing; installing it again changes nothing.
 void InstallFrameGate(QApplication& app);
+
+// Whether window's close is waiting for its frame's answer.
+bool CloseIsWaiting(const QWidget& window);
