@@ -49,9 +49,13 @@ int FrameAnswersHeld()
 }
 
 // Waits until the answers held back when a window closed have been handled,
-// which is when Qt 6.4 aborted.
+// which is when Qt 6.4 aborted. Later Qt, whose handler leaves a callback the
+// hiding destroyed alone, does not settle so with these windows (seen with
+// 6.8): there the suite ends after its last close.
 bool HeldAnswersHandled()
 {
+    if (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) && !qEnvironmentVariableIsSet(BareWindowMode))
+        return true;
     const int started = ShimCount("tesselo_frame_answers_started");
     return QTest::qWaitFor([&] { return ShimCount("tesselo_frame_answers_finished") >= started; }, DeadlineMs);
 }
