@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every window the program closes survives closing while its frame is being
-// answered, on Wayland, under FrameRaceShim (LD_PRELOAD), which holds each
-// answer back long enough for a close to fall inside it. Without the shim the
-// suite cannot show anything and fails.
+// answered, on Wayland with Qt 6.4, under FrameRaceShim (LD_PRELOAD), which
+// holds each answer back long enough for a close to fall inside it. Without
+// the shim the suite cannot show anything and fails.
 
 #include "Application.h"
 #include "HowToPlay.h"
@@ -49,13 +49,9 @@ int FrameAnswersHeld()
 }
 
 // Waits until the answers held back when a window closed have been handled,
-// which is when Qt 6.4 aborted. Later Qt, whose handler leaves a callback the
-// hiding destroyed alone, does not settle so with these windows (seen with
-// 6.8): there the suite ends after its last close.
+// which is when Qt 6.4 aborted.
 bool HeldAnswersHandled()
 {
-    if (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) && !qEnvironmentVariableIsSet(BareWindowMode))
-        return true;
     const int started = ShimCount("tesselo_frame_answers_started");
     return QTest::qWaitFor([&] { return ShimCount("tesselo_frame_answers_finished") >= started; }, DeadlineMs);
 }
@@ -129,7 +125,7 @@ void TestFrameRace::initTestCase()
 }
 
 // Proves that the shim widens the race: the same close without the gate, in a
-// process of its own, aborts on Qt 6.4; later Qt mends the race itself.
+// process of its own, aborts.
 void TestFrameRace::windowHiddenAsItsFrameIsAnsweredAbortsWithoutTheGate()
 {
     QProcess bare;
@@ -140,12 +136,7 @@ void TestFrameRace::windowHiddenAsItsFrameIsAnsweredAbortsWithoutTheGate()
     bare.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(bare.waitForFinished(20000));
     QVERIFY2(bare.exitStatus() == QProcess::CrashExit || bare.exitCode() != 2, "no frame answer was held");
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     QCOMPARE(bare.exitStatus(), QProcess::CrashExit);
-#else
-    QCOMPARE(bare.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(bare.exitCode(), 0);
-#endif
 }
 
 // What Enter does to a box, without the 100 ms for which the button shows
