@@ -10,7 +10,6 @@
 #include <QEventLoop>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -42,8 +41,10 @@ inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::f
     }
     // A paint (or an expose, which can commit a frame kept back) between a
     // frame's answer and the delivery of the update request commits a new
-    // frame, which Qt does not check for: then the gate asks that window
-    // again. Qt drops the update request of a window that is not
+    // frame, which Qt does not check for: so the first update request after a
+    // paint may answer the frame before it, and the gate asks that window
+    // again, keeping back the redraw Qt makes of the window for a request.
+    // Qt drops the update request of a window that is not
     // exposed as its frame is answered, so act runs after two seconds at the
     // latest: a frame unanswered that long is not about to be.
     class Gate : public QObject {
@@ -54,6 +55,7 @@ inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::f
                 windows_ << window;
                 handles_ << window->windowHandle();
                 settled_ << false;
+                answers_ << 0;
                 window->windowHandle()->installEventFilter(this);
             }
             qApp->installEventFilter(this);
@@ -68,20 +70,20 @@ inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::f
             if ((event->type() == QEvent::Paint && watched->isWidgetType()) || exposed) {
                 const int i = exposed ? handles_.indexOf(static_cast<QWindow*>(watched))
                                       : windows_.indexOf(static_cast<QWidget*>(watched)->window());
-                if (i >= 0 && !painted_.contains(i)) {
-                    painted_.insert(i);
+                if (i >= 0 && answers_[i] > 0) {
+                    answers_[i] = 0;
                     settled_[i] = false;
                     if (handles_[i])
                         handles_[i]->requestUpdate();
                 }
             } else if (event->type() == QEvent::UpdateRequest && !watched->isWidgetType()) {
                 const int i = handles_.indexOf(static_cast<QWindow*>(watched));
-                if (i < 0)
+                if (i < 0 || settled_[i])
                     return false;
-                if (painted_.remove(i)) {
-                    // Maybe the answer to the frame before that paint.
+                if (++answers_[i] < 2) {
+                    // Maybe the answer to the frame before the last paint.
                     static_cast<QWindow*>(watched)->requestUpdate();
-                    return false;
+                    return true;
                 }
                 settled_[i] = true;
                 if (std::all_of(settled_.begin(), settled_.end(), [](bool settled) { return settled; }))
@@ -122,7 +124,7 @@ inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::f
         QList<QPointer<QWidget>> windows_;
         QList<QPointer<QWindow>> handles_;
         QList<bool> settled_;
-        QSet<int> painted_;
+        QList<int> answers_;  // update requests since the window last painted
         std::function<void()> act_;
         bool done_ = false;
     };

@@ -4,6 +4,7 @@
 #include "Application.h"
 
 #include "Fonts.h"
+#include "FrameGate.h"
 #include "Hints.h"
 #include "TileGridAccessible.h"
 
@@ -74,6 +75,7 @@ void SetUpApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Tesselo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tesselo.Tesselo"));
     InstallHints(app);
+    InstallFrameGate(app);
     InstallFontSubstitutes();
     InstallTileGridAccessibility();
 }

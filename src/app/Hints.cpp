@@ -12,7 +12,11 @@
 
 namespace {
 
-// Answers the tooltip delays and leaves everything else to the style it wraps.
+// Answers the tooltip delays and leaves everything else to the style it wraps,
+// but for one shortcut: a text of spaces only (the hand's and the letters'
+// line before the first game) is not drawn, as it leaves no mark. Shaping it
+// would set up its face's shaper for nothing in the first frame, which on
+// Wayland the player waits for.
 // Qt shows the next tooltip at once while the fall-asleep time since the last
 // one runs; making that time as long as a hint stays up means that moving
 // straight from one hinted widget to another shows the second hint at once.
@@ -28,6 +32,14 @@ public:
         if (hint == SH_ToolTip_FallAsleepDelay)
             return HintHideMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     }
 };
 

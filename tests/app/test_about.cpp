@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Fonts.h"
+#include "FrameGate.h"
 #include "Project.h"
 #include "about.h"
 #include "ModalDialogs.h"
@@ -63,7 +64,8 @@ void TestAbout::onlyEnterClosesFromKeyboard()
     QVERIFY(WaitUntilActive(about));
     QCOMPARE(QApplication::focusWidget(), about.Form().OKButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(about.isVisible(), stillOpen);
+    QCOMPARE(about.isVisible() && !CloseIsWaiting(about), stillOpen);
+    QTRY_COMPARE(about.isVisible(), stillOpen);
     if (!stillOpen)
         QCOMPARE(about.result(), int(QDialog::Accepted));
 }

@@ -315,7 +315,7 @@ void TestHowToPlay::secondF1RaisesTheSameWindow()
 
     // Escape closes it from the text, which has the focus; F1 brings the same one back.
     QTest::keyClick(help->Form().Text, Qt::Key_Escape);
-    QVERIFY(!help->isVisible());
+    QTRY_VERIFY(!help->isVisible());  // a frame later on Wayland with Qt 6.4 (FrameGate.h)
     ActivateAsPlayer(*window);
     QTRY_COMPARE(QApplication::activeWindow(), window.get());
     QCOMPARE(OpenedHelp(*window), help);

@@ -590,7 +590,7 @@ void TestMainWindow::exitClosesWithoutQuestion()
     const auto window = ShownWindow(&player);
     StartGame(*window);
     window->Form().FileExitItem->trigger();
-    QVERIFY(!window->isVisible());
+    QTRY_VERIFY(!window->isVisible());  // a frame later on Wayland with Qt 6.4 (FrameGate.h)
     QCOMPARE(player.boxes.size(), 0);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FrameGate.h"
 #include "Dialogs.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
@@ -124,7 +125,7 @@ void TestMessageBox::keysAndCloseBoxAnswer()
         else
             box->close();
         QCoreApplication::processEvents();
-        stayedOpen = box->isVisible();
+        stayedOpen = box->isVisible() && !CloseIsWaiting(*box);
         if (stayedOpen)
             HideWhenNoFrameInFlight(*box, [box] { box->close(); });
     });

@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 The Tesselo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every window the program closes survives closing while its frame is being
+// answered, on Wayland with Qt 6.4, under FrameRaceShim (LD_PRELOAD), which
+// holds each answer back long enough for a close to fall inside it. Without
+// the shim the suite cannot show anything and fails.
+
+#include "Application.h"
+#include "HowToPlay.h"
+#include "LogoMain.h"
+#include "MessageBox.h"
+#include "about.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr char BareWindowMode[] = "TESSELO_HIDE_BARE_WINDOW";
+constexpr int DeadlineMs = 5000;
+
+// The shim's counts of frame answers held back and, of those, handled; -1
+// without the shim.
+int ShimCount(const char* name)
+{
+    using Count = int (*)();
+    const auto count = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, name));
+    return count ? count() : -1;
+}
+
+int FrameAnswersHeld()
+{
+    return ShimCount("tesselo_frame_answers_started") - ShimCount("tesselo_frame_answers_finished");
+}
+
+// Waits until the answers held back when a window closed have been handled,
+// which is when Qt 6.4 aborted.
+bool HeldAnswersHandled()
+{
+    const int started = ShimCount("tesselo_frame_answers_started");
+    return QTest::qWaitFor([&] { return ShimCount("tesselo_frame_answers_finished") >= started; }, DeadlineMs);
+}
+
+bool ExposedWithItsFrameHeld(QWidget* window)
+{
+    return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()
+           && FrameAnswersHeld() > 0;
+}
+
+// Runs close, from the event loop, once the modal window of type Window is up
+// and the answer to one of its frames is being held back; false at the
+// deadline.
+template <typename Window>
+void CloseModalWithItsFrameHeld(const std::function<void(Window&)>& close, bool& closedInTime)
+{
+    auto* poll = new QTimer(qApp);
+    auto* since = new QElapsedTimer;
+    since->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [=, &closedInTime] {
+        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!ExposedWithItsFrameHeld(modal) && !since->hasExpired(DeadlineMs))
+            return;
+        closedInTime = modal && !since->hasExpired(DeadlineMs);
+        if (modal)
+            close(*modal);
+        poll->deleteLater();
+        delete since;
+    });
+    poll->start(2);
+}
+
+// A window hidden by Qt itself while its frame is answered: without the
+// program's gate. Ends with 0 when it survived, 2 when no answer was held.
+int HideBareWindow(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    if (!QTest::qWaitFor([&] { return ExposedWithItsFrameHeld(&window); }, DeadlineMs))
+        return 2;
+    window.hide();
+    if (!HeldAnswersHandled())
+        return 2;
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace
+
+class TestFrameRace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowHiddenAsItsFrameIsAnsweredAbortsWithoutTheGate();
+    void boxesClosedByAKeyAsTheyAreDrawn_data();
+    void boxesClosedByAKeyAsTheyAreDrawn();
+    void windowsClosedByTheirCloseBoxAsTheyAreDrawn();
+    void hintHiddenOnItsTimerAsItIsRedrawn();
+};
+
+void TestFrameRace::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        QFAIL("runs on Wayland only");
+    QVERIFY2(ShimCount("tesselo_frame_answers_started") >= 0, "runs under tests/app/FrameRaceShim.cpp only (LD_PRELOAD)");
+    SetUpApplication(*qApp);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// Proves that the shim widens the race: the same close without the gate, in a
+// process of its own, aborts.
+void TestFrameRace::windowHiddenAsItsFrameIsAnsweredAbortsWithoutTheGate()
+{
+    QProcess bare;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(BareWindowMode), QStringLiteral("1"));
+    bare.setProcessEnvironment(environment);
+    bare.setProcessChannelMode(QProcess::ForwardedChannels);
+    bare.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(bare.waitForFinished(20000));
+    QVERIFY2(bare.exitStatus() == QProcess::CrashExit || bare.exitCode() != 2, "no frame answer was held");
+    QCOMPARE(bare.exitStatus(), QProcess::CrashExit);
+}
+
+// What Enter does to a box, without the 100 ms for which the button shows
+// itself pressed first: Qt draws that, and the close would come after it.
+void PressDefaultButton(QDialog& box)
+{
+    for (QPushButton* button : box.findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            button->click();
+    }
+}
+
+using Answer = std::function<bool()>;  // shows a box, closes it by a key, true when answered so
+Q_DECLARE_METATYPE(Answer)
+
+void TestFrameRace::boxesClosedByAKeyAsTheyAreDrawn_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("question box, Enter") << Answer([] {
+        bool inTime = false;
+        CloseModalWithItsFrameHeld<QDialog>(PressDefaultButton, inTime);
+        return ShowMessageBox(nullptr, QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No})
+                   == BoxButton::Yes
+               && inTime;
+    });
+    QTest::newRow("About, Enter") << Answer([] {
+        bool inTime = false;
+        TAboutBox about;
+        CloseModalWithItsFrameHeld<QDialog>(PressDefaultButton, inTime);
+        return about.exec() == QDialog::Accepted && inTime;
+    });
+    QTest::newRow("file dialog, Escape") << Answer([] {
+        bool inTime = false;
+        QFileDialog dialog;
+        CloseModalWithItsFrameHeld<QDialog>([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); }, inTime);
+        return dialog.exec() == QDialog::Rejected && inTime;
+    });
+}
+
+void TestFrameRace::boxesClosedByAKeyAsTheyAreDrawn()
+{
+    QFETCH(Answer, answer);
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(answer());
+        QVERIFY(HeldAnswersHandled());
+    }
+}
+
+// As the compositor asks a window to close: the player's close box or Alt+F4.
+void TestFrameRace::windowsClosedByTheirCloseBoxAsTheyAreDrawn()
+{
+    TLogoAppForm main;
+    THowToPlay howToPlay;
+    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&howToPlay)}) {
+        for (int round = 0; round < 3; ++round) {
+            window->show();
+            QVERIFY(QTest::qWaitFor([&] { return ExposedWithItsFrameHeld(window); }, DeadlineMs));
+            window->windowHandle()->close();
+            QVERIFY(QTest::qWaitFor([&] { return !window->isVisible(); }, DeadlineMs));
+            QVERIFY(HeldAnswersHandled());
+        }
+    }
+}
+
+// The hint closes on its own timer; the test redraws it meanwhile, so that now
+// and then the timer ends while a frame is answered, as it can for a player.
+void TestFrameRace::hintHiddenOnItsTimerAsItIsRedrawn()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.setToolTip(QStringLiteral("A hint"));
+    window.setToolTipDuration(300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int closedWhileHeld = 0;
+    for (int round = 0; round < 6; ++round) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), window.mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(&window, &help);
+        QPointer<QWidget> tip;
+        QVERIFY(QTest::qWaitFor([&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->inherits("QTipLabel") && top->isVisible())
+                    tip = top;
+            }
+            return tip;
+        }, DeadlineMs));
+        // Until the hint closes, redraws it whenever no answer is held back.
+        QTimer redraw;
+        QObject::connect(&redraw, &QTimer::timeout, &redraw, [&] {
+            if (!tip || !tip->isVisible()) {
+                redraw.stop();
+                return;
+            }
+            if (FrameAnswersHeld() == 0)
+                tip->update();
+        });
+        struct CloseWatch : QObject {
+            QPointer<QWidget> tip;
+            int* closedWhileHeld;
+            QTimer* redraw;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (watched == tip && event->type() == QEvent::Close && redraw->isActive()) {
+                    redraw->stop();
+                    *closedWhileHeld += FrameAnswersHeld() > 0;
+                }
+                return false;
+            }
+        } watch;
+        watch.tip = tip;
+        watch.closedWhileHeld = &closedWhileHeld;
+        watch.redraw = &redraw;
+        qApp->installEventFilter(&watch);
+        redraw.start(3);
+        QVERIFY(QTest::qWaitFor([&] { return !tip; }, DeadlineMs));
+        qApp->removeEventFilter(&watch);
+        QVERIFY(HeldAnswersHandled());
+    }
+    QVERIFY2(closedWhileHeld > 0, "the hint never closed while a frame of its was answered");
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet(BareWindowMode))
+        return HideBareWindow(argc, argv);
+    QApplication app(argc, argv);
+    TestFrameRace test;
+    const int result = QTest::qExec(&test, argc, argv);
+    // As the program ends on Wayland (src/app/main.cpp).
+    std::fflush(nullptr);
+    std::_Exit(result);
+}
+
+#include "test_frame_race.moc"
