@@ -189,7 +189,7 @@ void TestFrameRace::boxesClosedByAKeyAsTheyAreDrawn()
 void TestFrameRace::windowsClosedByTheirCloseBoxAsTheyAreDrawn()
 {
     TLogoAppForm main;
-    THowToPlay howToPlay;
+    THowToPlay howToPlay(main);
     for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&howToPlay)}) {
         for (int round = 0; round < 3; ++round) {
             window->show();

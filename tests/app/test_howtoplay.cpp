@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -91,17 +92,27 @@ QList<QKeySequence> ShortcutKeys(const TLogoAppForm& window, const THowToPlay& h
 }
 
 // The keys a grid takes, found by pressing every key on the board and keeping
-// those it accepts.
+// those it accepts. A key an action of the windows declares is left out: Qt
+// gives a key sent by a test to the shortcuts of the active window first (on
+// Wayland How to Play's, whose Escape would close it), and those keys are
+// checked as the menus show them.
 std::set<QString> GridKeys(TLogoAppForm& window)
 {
     std::set<QString> keys;
     QWidget& board = *window.Form().GameBoard;
+    QSet<int> declared;
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        for (const QKeySequence& shortcut : action->shortcuts())
+            declared << shortcut[0].toCombined();
+    }
     QList<int> candidates;
     for (int key = Qt::Key_Space; key <= Qt::Key_AsciiTilde; ++key)
         candidates << key;
     for (int key = Qt::Key_Escape; key <= Qt::Key_F12; ++key)
         candidates << key;
     for (int key : candidates) {
+        if (declared.contains(key))
+            continue;
         board.setFocus();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&board, &press);
