@@ -252,6 +252,9 @@ private slots:
     // The question box and the file dialog answer taps, and a finger scrolls
     // How to Play.
     void questionsAndHelpAnswerAFinger();
+    // A finger's down told again while it is still down is no second press:
+    // the menu its tap opened stays open.
+    void downToldTwiceIsOnePress();
 
 };
 
@@ -651,6 +654,21 @@ void TestTouch::questionsAndHelpAnswerAFinger()
     }
     QTest::touchEvent(&help, finger.device).release(0, at, page);
     QCOMPARE(bar.value(), std::min(10 * step, bar.maximum()));
+}
+
+void TestTouch::downToldTwiceIsOnePress()
+{
+    const auto window = ShownWindow();
+    const auto& ui = window->Form();
+    TFinger finger(*window);
+    const QPoint file = ui.MainMenu1->actionGeometry(ui.File1->menuAction()).center();
+    QTest::touchEvent(window.get(), finger.device).press(0, file, ui.MainMenu1);
+    QTRY_VERIFY(ui.File1->isVisible());
+    QTest::touchEvent(window.get(), finger.device).press(0, file, ui.MainMenu1);
+    QTest::touchEvent(window.get(), finger.device).release(0, file, ui.MainMenu1);
+    QCoreApplication::processEvents();
+    QVERIFY(ui.File1->isVisible());
+    ui.File1->close();
 }
 
 TESSELO_WINDOW_TEST_MAIN(TestTouch)

@@ -12,8 +12,10 @@ keyboard types them). The file is the 371 bytes of that board.
 """
 
 import os
+import re
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "harness"))
@@ -23,6 +25,9 @@ BOARD = 16
 RACK_CELLS = 12
 SAVED_BYTES = 371
 FRAME, CELL = 2, 34  # a grid's sunken frame; a cell with its grid line
+TAPS = []  # each tap sent: when, where
+TOLD = re.compile(r"wl_touch|xdg_popup|get_popup|xdg_toplevel[@#]\d+\.configure|"
+                  r"wl_keyboard[@#]\d+\.(enter|leave)")  # the protocol log's lines a failure shows
 
 
 def play(program, folder):
@@ -39,8 +44,12 @@ def play(program, folder):
         try:
             return played(pyatspi, windows, game, folder)
         except Failure:
-            print("program output:", "\n".join(line for line in log.read_text(errors="replace").splitlines()
-                                               if not line.startswith("["))[-2000:])
+            text = log.read_text(errors="replace").splitlines()
+            print("program output:", "\n".join(line for line in text if not line.startswith("["))[-2000:])
+            # What the program was told of each touch, popup and focus, beside the taps sent.
+            print("taps sent:", "\n".join(TAPS))
+            print("touch and popups in the program's protocol log:\n" + "\n".join(
+                line for line in text if TOLD.search(line))[-6000:])
             raise
         finally:
             session.end(game)
@@ -62,8 +71,12 @@ def played(pyatspi, windows, game, folder):
         return wait_for(f"the control \"{name}\"", found)
 
     def tap(window, extents, x=None, y=None):
-        windows.tap(window, extents.x + (extents.width // 2 if x is None else x),
-                    extents.y + (extents.height // 2 if y is None else y), hold=0.05)
+        point = (extents.x + (extents.width // 2 if x is None else x),
+                 extents.y + (extents.height // 2 if y is None else y))
+        # Stamped as libwayland stamps its log: the wall clock's microseconds modulo 2^32, in milliseconds.
+        TAPS.append(f"[{time.time_ns() // 1000 % 2**32 / 1000:11.3f}] at {point} in {window['title']} at "
+                    f"{window['rect']}")
+        windows.tap(window, *point, hold=0.05)
 
     def frame(title):
         return lambda: next(each for each in application() if each is not None and each.name == title)
