@@ -22,8 +22,7 @@
 // then, or act leave it open, whatever modal widget is up is closed, so the
 // test fails within seconds instead of hanging in the dialog's loop.
 template <typename Dialog>
-bool AnswerNextDialog(const std::function<void()>& open, const std::function<void(Dialog&)>& act,
-                      int deadlineMs = 5000)
+bool AnswerNextDialog(const std::function<void()>& open, const std::function<void(Dialog&)>& act, int deadlineMs = 5000)
 {
     bool found = false;
     bool acted = false;

@@ -23,11 +23,11 @@ struct AskedBox {
 
 class TScriptedPlayer final : public TPlayerQuestions {
 public:
-    BoxButton answer = BoxButton::Cancel;        // to every box
-    std::optional<QString> openName;             // nothing: cancel
-    std::optional<QString> saveName;             // nothing: cancel
+    BoxButton answer = BoxButton::Cancel;  // to every box
+    std::optional<QString> openName;  // nothing: cancel
+    std::optional<QString> saveName;  // nothing: cancel
     std::function<bool(QPrinter&)> choosePrinter;  // none: cancel
-    std::optional<TTileFont> tileFont;           // nothing: cancel
+    std::optional<TTileFont> tileFont;  // nothing: cancel
 
     QList<AskedBox> boxes;
     QList<TTileFont> askedFonts;  // the font each font question started from

@@ -6,8 +6,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QList>
 #include <QPointer>
 #include <QTest>
@@ -33,9 +33,8 @@
 inline QObject* WhenNoFrameInFlight(const QList<QWidget*>& windows, const std::function<void()>& act)
 {
     const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
-    if (!wayland || windows.isEmpty() || std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
-            return !window->windowHandle();
-        })) {
+    if (!wayland || windows.isEmpty()
+        || std::any_of(windows.begin(), windows.end(), [](QWidget* window) { return !window->windowHandle(); })) {
         act();
         return nullptr;
     }

@@ -30,8 +30,9 @@ inline QString MissingFaces(const QStringList& families)
     QStringList missing;
     for (const QString& family : families) {
         if (!QFontDatabase::families().contains(family))
-            missing << family + (family.startsWith(QLatin1String("Liberation")) ? QLatin1String(" (fonts-liberation)")
-                                                                                 : QLatin1String(" (fonts-dejavu-core)"));
+            missing << family
+                    + (family.startsWith(QLatin1String("Liberation")) ? QLatin1String(" (fonts-liberation)")
+                                                                      : QLatin1String(" (fonts-dejavu-core)"));
     }
     return missing.isEmpty() ? QString() : QStringLiteral("not installed: ") + missing.join(QLatin1String(", "));
 }
@@ -75,8 +76,9 @@ inline void ActivateAsPlayer(QWidget& window)
 #ifdef TESSELO_SESSION_SCRIPT  // defined for the suites that press keys through the session
     if (qEnvironmentVariable("TESSELO_SESSION").split(QLatin1Char(' ')).contains(QLatin1String("mutter"))) {
         for (int turn = 0; turn < 4; ++turn) {
-            QProcess::execute(QStringLiteral("python3"), {QStringLiteral(TESSELO_SESSION_SCRIPT),
-                                                          QStringLiteral("press"), QStringLiteral("alt+Escape")});
+            QProcess::execute(
+                QStringLiteral("python3"),
+                {QStringLiteral(TESSELO_SESSION_SCRIPT), QStringLiteral("press"), QStringLiteral("alt+Escape")});
             if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000))
                 return;
         }
@@ -84,8 +86,7 @@ inline void ActivateAsPlayer(QWidget& window)
         return;
     }
 #endif
-    const QString criteria =
-        QStringLiteral("[title=\"^%1$\"]").arg(QRegularExpression::escape(window.windowTitle()));
+    const QString criteria = QStringLiteral("[title=\"^%1$\"]").arg(QRegularExpression::escape(window.windowTitle()));
     // The compositor's answer can take a while on a loaded machine, and a
     // window of the same title that the test before closed may still be in
     // its tree, matched and focused after this one: focus again until this

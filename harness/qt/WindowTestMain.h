@@ -19,18 +19,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define TESSELO_WINDOW_TEST_MAIN(TestClass)                                  \
-    int main(int argc, char* argv[])                                         \
-    {                                                                        \
-        QApplication app(argc, argv);                                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                             \
-        InstallFrameGate(app);                                               \
-        TestClass test;                                                      \
-        QTEST_SET_MAIN_SOURCE_PATH                                           \
-        const int result = QTest::qExec(&test, argc, argv);                  \
-        if (QGuiApplication::platformName() == QLatin1String("wayland")) {   \
-            std::fflush(nullptr);                                            \
-            std::_Exit(result);                                              \
-        }                                                                    \
-        return result;                                                       \
+#define TESSELO_WINDOW_TEST_MAIN(TestClass)                                \
+    int main(int argc, char* argv[])                                       \
+    {                                                                      \
+        QApplication app(argc, argv);                                      \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                           \
+        InstallFrameGate(app);                                             \
+        TestClass test;                                                    \
+        QTEST_SET_MAIN_SOURCE_PATH                                         \
+        const int result = QTest::qExec(&test, argc, argv);                \
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) { \
+            std::fflush(nullptr);                                          \
+            std::_Exit(result);                                            \
+        }                                                                  \
+        return result;                                                     \
     }

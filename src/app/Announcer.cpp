@@ -33,8 +33,9 @@ struct Message {
 //: itself where your language's espeak-ng voice says that letter as a letter, and its name
 //: written out where the voice would read the bare letter as a word (French "i grec", Spanish
 //: "i griega"). Exactly 26 names, none empty, or the program says the bare letters.
-constexpr Message LetterNames = QT_TRANSLATE_NOOP3("TAnnouncer", "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z",
-                                                   "the names of the letters a to z in a spoken sentence, separated by |");
+constexpr Message LetterNames = QT_TRANSLATE_NOOP3(
+    "TAnnouncer", "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z",
+    "the names of the letters a to z in a spoken sentence, separated by |");
 
 // How a spoken list joins its last item, by that item: Spanish says "y" but
 // "e" before a word that starts with the sound i. The catalogue names the
@@ -51,9 +52,10 @@ constexpr Message OtherJoin = QT_TRANSLATE_NOOP3(
 //: The tiles that take the other join as a list's last item: letters a to z (lower case), or *
 //: for the star, separated by |, for example Spanish "i|y". Write - where your language has one
 //: join only. Anything else is ignored.
-constexpr Message OtherJoinTiles = QT_TRANSLATE_NOOP3("TAnnouncer", "-",
-                                                      "the tiles whose names take the other join as a list's last item: "
-                                                      "letters a to z, or * for the star, separated by |; - for none");
+constexpr Message OtherJoinTiles = QT_TRANSLATE_NOOP3(
+    "TAnnouncer", "-",
+    "the tiles whose names take the other join as a list's last item: "
+    "letters a to z, or * for the star, separated by |; - for none");
 
 QString Translated(const Message& message)
 {

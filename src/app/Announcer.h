@@ -23,7 +23,7 @@ struct TPlay {
     enum Kind {
         Nothing,
         BoardPress,  // a press (or Space / Enter) on a board cell: column, row
-        RackPress,   // the same on a rack slot
+        RackPress,  // the same on a rack slot
         ShiftUp,
         ShiftDown,
         ShiftLeft,
@@ -92,7 +92,7 @@ public:
 private:
     QPointer<QWidget> window_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QAccessible::Id status_ = 0;            // made with the first message
+    QAccessible::Id status_ = 0;  // made with the first message
     QList<QAccessible::Id> notifications_;  // the last ones sent, oldest first
 #endif
 };

@@ -45,8 +45,7 @@ QIcon ProgramIcon()
 // the display while it handles that event, so what it posts then runs after.
 class TFirstFrameWatch : public QObject {
 public:
-    TFirstFrameWatch(QWindow& window, std::function<void()> work)
-        : QObject(&window), work_(std::move(work))
+    TFirstFrameWatch(QWindow& window, std::function<void()> work) : QObject(&window), work_(std::move(work))
     {
         window.installEventFilter(this);
     }
@@ -68,7 +67,7 @@ private:
     std::function<void()> work_;
 };
 
-} // namespace
+}  // namespace
 
 void SetUpApplication(QApplication& app)
 {
@@ -80,10 +79,7 @@ void SetUpApplication(QApplication& app)
     InstallTileGridAccessibility();
 }
 
-void InstallProgramIcon()
-{
-    QApplication::setWindowIcon(ProgramIcon());
-}
+void InstallProgramIcon() { QApplication::setWindowIcon(ProgramIcon()); }
 
 void AfterFirstFrame(QWidget& window, std::function<void()> work)
 {

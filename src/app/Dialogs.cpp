@@ -6,10 +6,7 @@
 #include "FontDialog.h"
 #include "PrintCommand.h"
 
-TDialogs::TDialogs(QWidget* parent)
-    : parent_(parent), files_(parent)
-{
-}
+TDialogs::TDialogs(QWidget* parent) : parent_(parent), files_(parent) {}
 
 BoxButton TDialogs::Ask(const QString& text, const QList<BoxButton>& buttons, QPoint topLeft)
 {

@@ -17,10 +17,7 @@
 
 // The program texts' resource tree is compiled into this static library, so
 // the linker keeps it only when something calls its initialiser.
-static void InitProgramTexts()
-{
-    Q_INIT_RESOURCE(strings);
-}
+static void InitProgramTexts() { Q_INIT_RESOURCE(strings); }
 
 namespace {
 
@@ -56,9 +53,9 @@ QFileDialog& TFileDialogs::Dialog(QPointer<QFileDialog>& dialog, bool open)
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
         dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setNameFilters({open ? FileCommands::tr("Tesselo Save Files (*.tsg)")
-                                     : FileCommands::tr("Tesselo Files (*.tsg)"),
-                                FileCommands::tr("All Files (*)")});
+        dialog->setNameFilters(
+            {open ? FileCommands::tr("Tesselo Save Files (*.tsg)") : FileCommands::tr("Tesselo Files (*.tsg)"),
+             FileCommands::tr("All Files (*)")});
         dialog->setDefaultSuffix(QStringLiteral("tsg"));
         // Else it starts in the last folder that any file dialog of this run
         // visited, or that the toolkit's shared settings hold from earlier runs.
@@ -115,7 +112,7 @@ void SaveGameAs(TPlayerQuestions& player, const TGameState& game)
     if (target.exists() && !target.isDir()
         && player.Ask(ProgramText(QStringLiteral("overwrite-question.txt")).arg(*path),
                       {BoxButton::Yes, BoxButton::No, BoxButton::Cancel}, CentredBox)
-               != BoxButton::Yes)
+            != BoxButton::Yes)
         return;
     const TFileResult result = SaveGameFile(game, *path);
     if (!result.Ok)

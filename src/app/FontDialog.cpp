@@ -15,10 +15,7 @@ namespace {
 
 // A colour item keeps its colour as item data; its text is only the name
 // shown, in the player's language.
-QColor ColourOf(const QComboBox& box, int index)
-{
-    return box.itemData(index).value<QColor>();
-}
+QColor ColourOf(const QComboBox& box, int index) { return box.itemData(index).value<QColor>(); }
 
 QIcon Swatch(const QColor& colour)
 {
@@ -39,8 +36,7 @@ void ApplyTileFont(QWidget& control, const QFont& font, const QColor& colour)
 
 }  // namespace
 
-TFontDialog::TFontDialog(QWidget* parent)
-    : TFormWindow(parent)
+TFontDialog::TFontDialog(QWidget* parent) : TFormWindow(parent)
 {
     ui_.FamilyList->addItems(QFontDatabase::families());
     // The form lists the basic colours by name, in the order of BasicColours.
@@ -111,15 +107,9 @@ QFont TFontDialog::TileFont() const
     return font;
 }
 
-QColor TFontDialog::TileColour() const
-{
-    return ColourOf(*ui_.ColourBox, ui_.ColourBox->currentIndex());
-}
+QColor TFontDialog::TileColour() const { return ColourOf(*ui_.ColourBox, ui_.ColourBox->currentIndex()); }
 
-void TFontDialog::ShowSample()
-{
-    ApplyTileFont(*ui_.Sample, TileFont(), TileColour());
-}
+void TFontDialog::ShowSample() { ApplyTileFont(*ui_.Sample, TileFont(), TileColour()); }
 
 QColor TextColour(const QWidget& control)
 {

@@ -61,8 +61,7 @@ public:
                 }
             }
             return false;
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -183,7 +182,8 @@ private:
         // Qt takes one deletion request of an object only, and the one held
         // back counts as made: the window is deleted from the event loop.
         if (held.deleteAfter)
-            QMetaObject::invokeMethod(this, [window = held.window] { delete window; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [window = held.window] { delete window; }, Qt::QueuedConnection);
         else if (held.redrawHeld && held.window->isVisible())
             QCoreApplication::postEvent(held.window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
@@ -194,7 +194,7 @@ private:
 
 #endif
 
-} // namespace
+}  // namespace
 
 void InstallFrameGate(QApplication& app)
 {

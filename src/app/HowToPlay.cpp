@@ -13,9 +13,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QScrollBar>
-#include <QTouchEvent>
-#include <QTextDocument>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTouchEvent>
 
 namespace {
 
@@ -63,8 +63,8 @@ THowToPlay::THowToPlay(TLogoAppForm& game) : TFormWindow(&game, Qt::Window)
 bool THowToPlay::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched != ui_.Text->viewport() ||
-        (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd))
+    if (watched != ui_.Text->viewport()
+        || (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd))
         return TFormWindow::eventFilter(watched, event);
     auto* touch = static_cast<QTouchEvent*>(event);
     if (!touch->device() || touch->device()->type() != QInputDevice::DeviceType::TouchScreen)
@@ -163,11 +163,12 @@ QString THowToPlay::Html(const Ui::TLogoAppForm& game) const
                           .arg(Key(game.FileOpenItem), Key(game.Print1)));
 
     html += Heading(2, tr("With a screen reader"));
-    html += Paragraph(tr("The board and the rack are tables. Each square is read as its letter, \"%1\" or \"%2\", "
-                         "with its column and row counted from 1; the hand is read with its tile, as \"%3\" while it is "
-                         "empty. After "
-                         "every play the game says what happened: the tile picked up, where a tile was put down, "
-                         "which way the words moved, the letters drawn with the tiles left and the score.")
-                          .arg(star, empty, hand));
+    html += Paragraph(
+        tr("The board and the rack are tables. Each square is read as its letter, \"%1\" or \"%2\", "
+           "with its column and row counted from 1; the hand is read with its tile, as \"%3\" while it is "
+           "empty. After "
+           "every play the game says what happened: the tile picked up, where a tile was put down, "
+           "which way the words moved, the letters drawn with the tiles left and the score.")
+            .arg(star, empty, hand));
     return html;
 }

@@ -12,7 +12,7 @@ class TLogoAppForm;
 namespace Ui {
 class THowToPlay;
 class TLogoAppForm;
-}
+}  // namespace Ui
 
 // The How to Play window, declared in HowToPlay.ui: the rules and every key,
 // in the player's language, in a read-only text that takes the focus and

@@ -29,12 +29,9 @@ namespace {
 MouseButton ToGameButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    default:
-        return MouseButton::Other;
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    default: return MouseButton::Other;
     }
 }
 
@@ -62,9 +59,7 @@ void NarrowCaptionToFit(QPushButton& button)
 }  // namespace
 
 TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
-    : TFormWindow(parent),
-      givenPlayer_(player),
-      dialogs_(player ? nullptr : std::make_unique<TDialogs>(this))
+    : TFormWindow(parent), givenPlayer_(player), dialogs_(player ? nullptr : std::make_unique<TDialogs>(this))
 {
     // The form's title holds the place of the version number.
     setWindowTitle(windowTitle().arg(QLatin1String(TesseloVersion)));
@@ -263,8 +258,7 @@ QString TLogoAppForm::RefusalText(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::None: break;
-    case Refusal::TopRowNotEmpty:
-        return tr("Sorry, you can't move the words up because the top row is not empty.");
+    case Refusal::TopRowNotEmpty: return tr("Sorry, you can't move the words up because the top row is not empty.");
     case Refusal::BottomRowNotEmpty:
         return tr("Sorry, you can't move the words down because the bottom row is not empty.");
     case Refusal::LeftColumnNotEmpty:

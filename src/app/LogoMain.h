@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Announcer.h"
-#include "GameState.h"
 #include "FormWindow.h"
+#include "GameState.h"
 #include "PrintCommand.h"
 
 #include <QMainWindow>
@@ -53,7 +53,7 @@ public:
     void Apply(const std::function<bool(TGameState&)>& operation, TPlay play = {});
     // The same for an operation that always does something.
     template <typename Operation>
-        requires std::is_void_v<std::invoke_result_t<Operation&, TGameState&>>
+    requires std::is_void_v<std::invoke_result_t<Operation&, TGameState&>>
     void Apply(Operation&& operation, TPlay play = {})
     {
         Apply(

@@ -9,8 +9,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QMap>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>

@@ -5,7 +5,4 @@
 
 #include "ui_Prefs.h"
 
-TPreferences::TPreferences(QWidget* parent)
-    : TFormWindow(parent, Qt::Window)
-{
-}
+TPreferences::TPreferences(QWidget* parent) : TFormWindow(parent, Qt::Window) {}

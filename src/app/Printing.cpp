@@ -12,10 +12,7 @@ namespace {
 
 // a * b / c rounded to the nearest whole number, halves up; a, b >= 0, c > 0.
 // Two 32-bit factors cannot overflow 64 bits.
-std::int64_t MulDivRounded(std::int64_t a, std::int64_t b, std::int64_t c)
-{
-    return (a * b + c / 2) / c;
-}
+std::int64_t MulDivRounded(std::int64_t a, std::int64_t b, std::int64_t c) { return (a * b + c / 2) / c; }
 
 }  // namespace
 

@@ -40,12 +40,11 @@ QAccessibleInterface* CellContent(QWidget* grid, int column, int row)
 // a pen's events are made by the system too, and press as the mouse does.
 bool MadeFromTouch(const QMouseEvent& event)
 {
-    const QInputDevice::DeviceType type =
-        event.device() ? event.device()->type() : QInputDevice::DeviceType::Unknown;
+    const QInputDevice::DeviceType type = event.device() ? event.device()->type() : QInputDevice::DeviceType::Unknown;
     if (type == QInputDevice::DeviceType::TouchScreen)
         return true;
-    return event.source() == Qt::MouseEventSynthesizedBySystem && type != QInputDevice::DeviceType::Stylus &&
-           type != QInputDevice::DeviceType::Airbrush && type != QInputDevice::DeviceType::Puck;
+    return event.source() == Qt::MouseEventSynthesizedBySystem && type != QInputDevice::DeviceType::Stylus
+        && type != QInputDevice::DeviceType::Airbrush && type != QInputDevice::DeviceType::Puck;
 }
 
 bool MovedFar(QPointF from, QPointF to)
@@ -55,8 +54,7 @@ bool MovedFar(QPointF from, QPointF to)
 
 }  // namespace
 
-TileGrid::TileGrid(QWidget* parent)
-    : QWidget(parent), gridColor_(QColor::fromRgb(clSilver))
+TileGrid::TileGrid(QWidget* parent) : QWidget(parent), gridColor_(QColor::fromRgb(clSilver))
 {
     texts_.resize(1);
     setFocusPolicy(Qt::StrongFocus);
@@ -208,10 +206,7 @@ void TileGrid::setDropCell(int column, int row)
     update(cellRect(dropCell_.x(), dropCell_.y()));
 }
 
-QSize TileGrid::sizeHint() const
-{
-    return QSize(columns_ * Pitch + 2 * FrameWidth, rows_ * Pitch + 2 * FrameWidth);
-}
+QSize TileGrid::sizeHint() const { return QSize(columns_ * Pitch + 2 * FrameWidth, rows_ * Pitch + 2 * FrameWidth); }
 
 QRect TileGrid::cellRect(int column, int row) const
 {

@@ -108,10 +108,7 @@ public:
     // A cell's index, row by row: where its text is kept and its place among
     // the grid's accessible children.
     int cellIndex(int column, int row) const { return row * columns_ + column; }
-    bool contains(int column, int row) const
-    {
-        return column >= 0 && column < columns_ && row >= 0 && row < rows_;
-    }
+    bool contains(int column, int row) const { return column >= 0 && column < columns_ && row >= 0 && row < rows_; }
 
     // The cell under a point in widget coordinates, as (column, row): inside
     // the frame, column c covers x = 34c to 34c + 33 (the grid line counts with

@@ -122,10 +122,7 @@ class SquareAccessible : public GridPartAccessible {
 public:
     SquareAccessible(TileGrid* grid, int column, int row) : GridPartAccessible(grid), column_(column), row_(row) {}
 
-    bool isValid() const override
-    {
-        return grid_ && grid_->contains(column_, row_);
-    }
+    bool isValid() const override { return grid_ && grid_->contains(column_, row_); }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
@@ -195,10 +192,7 @@ public:
     int childCount() const override { return isValid() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        return rect().contains(x, y) ? child(0) : nullptr;
-    }
+    QAccessibleInterface* childAt(int x, int y) const override { return rect().contains(x, y) ? child(0) : nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     // The focus goes to the current cell's content, not to the cell. The grid
     // has no selection, only that cell, which moves with the keys: no cell is
@@ -269,7 +263,8 @@ public:
         TileGrid* g = grid();
         if (!g->contains(column, row))
             return nullptr;
-        return MadeOnDemand(contents_, g->cellIndex(column, row), [&] { return new ContentAccessible(g, column, row); });
+        return MadeOnDemand(contents_, g->cellIndex(column, row),
+                            [&] { return new ContentAccessible(g, column, row); });
     }
 
     // QAccessibleTableInterface. Qt's table names a cell (row, column), the
@@ -360,7 +355,8 @@ QAccessibleInterface* CellAccessible::child(int index) const
 int CellAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     const auto* content = dynamic_cast<const ContentAccessible*>(child);
-    const bool mine = content && content->grid() == grid_.data() && content->column() == column_ && content->row() == row_;
+    const bool mine = content && content->grid() == grid_.data() && content->column() == column_
+        && content->row() == row_;
     return mine && content->isValid() ? 0 : -1;
 }
 

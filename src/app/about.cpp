@@ -10,8 +10,9 @@
 #include <QKeyEvent>
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : TFormWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : TFormWindow(parent,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::MSWindowsFixedSizeDialogHint)
 {
     // The form's text holds the place of the version number.
     ui_.Version->setText(ui_.Version->text().arg(QLatin1String(TesseloVersion)));

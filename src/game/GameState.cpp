@@ -24,10 +24,7 @@ std::string TGameState::TilesLeft() const
     return std::to_string(std::int64_t{BagSize} - std::int64_t{TilesDrawn});
 }
 
-void TGameState::SeedRandom(std::int64_t seconds)
-{
-    generator_.seed(static_cast<std::mt19937::result_type>(seconds));
-}
+void TGameState::SeedRandom(std::int64_t seconds) { generator_.seed(static_cast<std::mt19937::result_type>(seconds)); }
 
 int TGameState::RandomIndex(int bound)
 {
@@ -93,10 +90,14 @@ void TGameState::ScoreIt()
         for (int r = 0; r < BoardSize; ++r) {
             if (IsBlank(Board(c, r)))
                 continue;
-            if (c + 1 < BoardSize && !IsBlank(Board(c + 1, r))) ++Score;
-            if (c > 0 && !IsBlank(Board(c - 1, r))) ++Score;
-            if (r + 1 < BoardSize && !IsBlank(Board(c, r + 1))) ++Score;
-            if (r > 0 && !IsBlank(Board(c, r - 1))) ++Score;
+            if (c + 1 < BoardSize && !IsBlank(Board(c + 1, r)))
+                ++Score;
+            if (c > 0 && !IsBlank(Board(c - 1, r)))
+                ++Score;
+            if (r + 1 < BoardSize && !IsBlank(Board(c, r + 1)))
+                ++Score;
+            if (r > 0 && !IsBlank(Board(c, r - 1)))
+                ++Score;
         }
     }
     ScoreText = std::to_string(Score);
@@ -152,22 +153,10 @@ Refusal TGameState::Shift(int dc, int dr, Refusal refusal)
     return Refusal::None;
 }
 
-Refusal TGameState::MoveUp()
-{
-    return Shift(0, -1, Refusal::TopRowNotEmpty);
-}
+Refusal TGameState::MoveUp() { return Shift(0, -1, Refusal::TopRowNotEmpty); }
 
-Refusal TGameState::MoveDown()
-{
-    return Shift(0, 1, Refusal::BottomRowNotEmpty);
-}
+Refusal TGameState::MoveDown() { return Shift(0, 1, Refusal::BottomRowNotEmpty); }
 
-Refusal TGameState::MoveLeft()
-{
-    return Shift(-1, 0, Refusal::LeftColumnNotEmpty);
-}
+Refusal TGameState::MoveLeft() { return Shift(-1, 0, Refusal::LeftColumnNotEmpty); }
 
-Refusal TGameState::MoveRight()
-{
-    return Shift(1, 0, Refusal::RightColumnNotEmpty);
-}
+Refusal TGameState::MoveRight() { return Shift(1, 0, Refusal::RightColumnNotEmpty); }

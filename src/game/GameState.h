@@ -37,7 +37,7 @@ public:
     static constexpr int RackColumns = 2;
     static constexpr int RackRows = 6;
     static constexpr int WorkingRows = 5;  // rack rows refilled from the bag
-    static constexpr int BagBytes = 99;    // 98 positions and one terminator
+    static constexpr int BagBytes = 99;  // 98 positions and one terminator
 
     // Both grids column by column (see CellIndex); read and write cells through Board and RackCell.
     std::array<CellText, BoardSize * BoardSize> GameBoard{};

@@ -14,10 +14,7 @@ std::uint8_t CellByte(const CellText& cell)
     return cell.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(cell.front());
 }
 
-CellText ByteCell(std::uint8_t byte)
-{
-    return CellText(1, static_cast<char>(byte));
-}
+CellText ByteCell(std::uint8_t byte) { return CellText(1, static_cast<char>(byte)); }
 
 }  // namespace
 

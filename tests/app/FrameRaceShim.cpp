@@ -69,7 +69,7 @@ void HeldDone(void* data, wl_proxy* callback, std::uint32_t time)
 // A wl_callback_listener: its one member, done.
 Done heldListener[] = {&HeldDone};
 
-} // namespace
+}  // namespace
 
 extern "C" {
 
@@ -92,5 +92,4 @@ int wl_proxy_add_listener(wl_proxy* proxy, Implementation implementation, void* 
     }
     return next(proxy, reinterpret_cast<Implementation>(heldListener), data);
 }
-
 }

@@ -3,11 +3,11 @@
 
 #include "Fonts.h"
 #include "FrameGate.h"
-#include "Project.h"
-#include "about.h"
 #include "ModalDialogs.h"
+#include "Project.h"
 #include "WindowFixtures.h"
 #include "WindowTestMain.h"
+#include "about.h"
 #include "ui_LogoMain.h"
 #include "ui_about.h"
 
@@ -41,10 +41,7 @@ private slots:
     void programIconSharpAtDoubleDensity();
 };
 
-void TestAbout::initTestCase()
-{
-    InstallFontSubstitutes();
-}
+void TestAbout::initTestCase() { InstallFontSubstitutes(); }
 
 void TestAbout::onlyEnterClosesFromKeyboard_data()
 {

@@ -91,7 +91,10 @@ void RecordEvent(QAccessibleEvent* event)
     SentEvents().append(sent);
 }
 
-QString Letter(const TGameState& game, int column, int row) { return QString::fromStdString(game.RackCell(column, row)); }
+QString Letter(const TGameState& game, int column, int row)
+{
+    return QString::fromStdString(game.RackCell(column, row));
+}
 
 QList<SentEvent> EventsOf(QAccessible::Event type, const QObject* object)
 {
@@ -145,8 +148,8 @@ QList<int> CellFocus(const TileGrid* grid, bool focused = true)
             continue;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (event.type == QAccessible::Focus)
-            QTest::qFail(qPrintable(QStringLiteral("a focus event names the content of cell %1").arg(index)),
-                         __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("a focus event names the content of cell %1").arg(index)), __FILE__,
+                         __LINE__);
         if (event.focusChange && event.focused == focused)
             cells.append(index);
 #else
@@ -177,7 +180,8 @@ QAccessibleTableInterface* Table(TileGrid* grid)
 int CachedInterfacesOf(const TileGrid* grid)
 {
     const QWidget latest;
-    const QAccessible::Id last = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&latest)));
+    const QAccessible::Id last = QAccessible::uniqueId(
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&latest)));
     int count = 0;
     for (QAccessible::Id id = QAccessible::Id(INT_MAX) + 1; id < last; ++id) {
         QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
@@ -192,7 +196,6 @@ int CachedInterfacesOf(const TileGrid* grid)
     }
     return count;
 }
-
 
 }  // namespace
 
@@ -287,11 +290,13 @@ void TestAccessibility::gridsAreTablesOfTheirSize_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<QString>("description");
-    QTest::newRow("board") << "GameBoard" << "Board" << 16 << 16
+    QTest::newRow("board") << "GameBoard"
+                           << "Board" << 16 << 16
                            << "16 columns by 16 rows. The arrow keys, Home, End, Page Up and Page Down move the "
                               "current square; Space picks up the tile there, Enter puts the tile in hand down "
                               "there. Ctrl with an arrow key moves all the words.";
-    QTest::newRow("rack") << "Rack" << "Rack" << 6 << 2
+    QTest::newRow("rack") << "Rack"
+                          << "Rack" << 6 << 2
                           << "Your tiles, 2 columns by 6 rows. The arrow keys move the current slot; Space picks up "
                              "the tile there, Enter puts the tile in hand back there.";
 }
@@ -494,11 +499,16 @@ void TestAccessibility::handCaptionShowsWhatGridsShow_data()
     QTest::addColumn<QByteArray>("tile");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
-    QTest::newRow("letter") << QByteArray("q") << "q" << "Tile in hand: q";
-    QTest::newRow("blank") << QByteArray(" ") << " " << "Tile in hand: empty";
-    QTest::newRow("line feed") << QByteArray("\n") << "" << "Tile in hand: empty";
-    QTest::newRow("escape") << QByteArray("\x1b") << "" << "Tile in hand: empty";
-    QTest::newRow("ampersand") << QByteArray("&") << "&&" << "Tile in hand: &";
+    QTest::newRow("letter") << QByteArray("q") << "q"
+                            << "Tile in hand: q";
+    QTest::newRow("blank") << QByteArray(" ") << " "
+                           << "Tile in hand: empty";
+    QTest::newRow("line feed") << QByteArray("\n") << ""
+                               << "Tile in hand: empty";
+    QTest::newRow("escape") << QByteArray("\x1b") << ""
+                            << "Tile in hand: empty";
+    QTest::newRow("ampersand") << QByteArray("&") << "&&"
+                               << "Tile in hand: &";
 }
 
 void TestAccessibility::handCaptionShowsWhatGridsShow()
@@ -517,10 +527,14 @@ void TestAccessibility::currentCellMoveSendsFocusToCell_data()
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QPoint>("target");
-    QTest::newRow("board, Right key") << "GameBoard" << "key" << QPoint(1, 0);
-    QTest::newRow("board, left press") << "GameBoard" << "press" << QPoint(7, 8);
-    QTest::newRow("rack, Down key") << "Rack" << "key" << QPoint(0, 1);
-    QTest::newRow("rack, left press") << "Rack" << "press" << QPoint(1, 5);
+    QTest::newRow("board, Right key") << "GameBoard"
+                                      << "key" << QPoint(1, 0);
+    QTest::newRow("board, left press") << "GameBoard"
+                                       << "press" << QPoint(7, 8);
+    QTest::newRow("rack, Down key") << "Rack"
+                                    << "key" << QPoint(0, 1);
+    QTest::newRow("rack, left press") << "Rack"
+                                      << "press" << QPoint(1, 5);
 }
 
 void TestAccessibility::currentCellMoveSendsFocusToCell()
@@ -602,13 +616,20 @@ void TestAccessibility::controlsHaveNames_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("up") << "UpButton" << "Move up";
-    QTest::newRow("down") << "DownButton" << "Move down";
-    QTest::newRow("left") << "LeftButton" << "Move left";
-    QTest::newRow("right") << "RightButton" << "Move right";
-    QTest::newRow("hand") << "MovingTile" << "Tile in hand: empty";
-    QTest::newRow("board") << "GameBoard" << "Board";
-    QTest::newRow("rack") << "Rack" << "Rack";
+    QTest::newRow("up") << "UpButton"
+                        << "Move up";
+    QTest::newRow("down") << "DownButton"
+                          << "Move down";
+    QTest::newRow("left") << "LeftButton"
+                          << "Move left";
+    QTest::newRow("right") << "RightButton"
+                           << "Move right";
+    QTest::newRow("hand") << "MovingTile"
+                          << "Tile in hand: empty";
+    QTest::newRow("board") << "GameBoard"
+                           << "Board";
+    QTest::newRow("rack") << "Rack"
+                          << "Rack";
 }
 
 void TestAccessibility::controlsHaveNames()
@@ -625,8 +646,10 @@ void TestAccessibility::figuresAreLabelledByTheirLabels_data()
 {
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QString>("label");
-    QTest::newRow("score") << "ScoreBox" << "Score";
-    QTest::newRow("tiles left") << "TilesLeft" << "Tiles Left";
+    QTest::newRow("score") << "ScoreBox"
+                           << "Score";
+    QTest::newRow("tiles left") << "TilesLeft"
+                                << "Tiles Left";
 }
 
 void TestAccessibility::figuresAreLabelledByTheirLabels()
@@ -645,13 +668,13 @@ void TestAccessibility::figuresAreLabelledByTheirLabels()
 void TestAccessibility::keysActAsPresses_data()
 {
     // A key on the focused control against what a mouse does to the same game.
-    QTest::addColumn<QString>("focus");        // the grid (or "board" for window keys) that has the focus
-    QTest::addColumn<QPoint>("current");       // its current cell
+    QTest::addColumn<QString>("focus");  // the grid (or "board" for window keys) that has the focus
+    QTest::addColumn<QPoint>("current");  // its current cell
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("mouse");         // "left", "right" on the current cell, or an arrow button
+    QTest::addColumn<QString>("mouse");  // "left", "right" on the current cell, or an arrow button
     QTest::addColumn<QByteArray>("hand");
-    QTest::addColumn<QPoint>("edgeTile");      // a board tile placed before, (-1, -1) for none
+    QTest::addColumn<QPoint>("edgeTile");  // a board tile placed before, (-1, -1) for none
     QTest::addColumn<bool>("changes");
     QTest::addColumn<bool>("refused");
 
@@ -662,25 +685,21 @@ void TestAccessibility::keysActAsPresses_data()
         << "Rack" << QPoint(1, 2) << int(Qt::Key_Space) << plain << "left" << QByteArray(" ") << none << true << false;
     QTest::newRow("Space with a full hand does nothing")
         << "Rack" << QPoint(1, 2) << int(Qt::Key_Space) << plain << "left" << QByteArray("q") << none << false << false;
-    QTest::newRow("Space picks up from the board")
-        << "GameBoard" << QPoint(6, 6) << int(Qt::Key_Space) << plain << "left" << QByteArray(" ") << QPoint(6, 6)
-        << true << false;
+    QTest::newRow("Space picks up from the board") << "GameBoard" << QPoint(6, 6) << int(Qt::Key_Space) << plain
+                                                   << "left" << QByteArray(" ") << QPoint(6, 6) << true << false;
     QTest::newRow("Enter puts down on the board")
         << "GameBoard" << QPoint(7, 8) << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "right"
         << QByteArray("q") << none << true << false;
-    QTest::newRow("Return puts down on the board")
-        << "GameBoard" << QPoint(0, 15) << int(Qt::Key_Return) << plain << "right" << QByteArray("q") << none << true
-        << false;
-    QTest::newRow("Return on a rack letter does nothing")
-        << "Rack" << QPoint(0, 0) << int(Qt::Key_Return) << plain << "right" << QByteArray("q") << none << false
-        << false;
-    QTest::newRow("Return on a star slot does nothing")
-        << "Rack" << QPoint(1, 5) << int(Qt::Key_Return) << plain << "right" << QByteArray("q") << none << false
-        << false;
+    QTest::newRow("Return puts down on the board") << "GameBoard" << QPoint(0, 15) << int(Qt::Key_Return) << plain
+                                                   << "right" << QByteArray("q") << none << true << false;
+    QTest::newRow("Return on a rack letter does nothing") << "Rack" << QPoint(0, 0) << int(Qt::Key_Return) << plain
+                                                          << "right" << QByteArray("q") << none << false << false;
+    QTest::newRow("Return on a star slot does nothing") << "Rack" << QPoint(1, 5) << int(Qt::Key_Return) << plain
+                                                        << "right" << QByteArray("q") << none << false << false;
     QTest::newRow("Ctrl+Up shifts up") << "GameBoard" << QPoint(3, 3) << int(Qt::Key_Up) << ctrl << "UpButton"
                                        << QByteArray(" ") << QPoint(5, 5) << true << false;
-    QTest::newRow("Ctrl+Down shifts down") << "GameBoard" << QPoint(3, 3) << int(Qt::Key_Down) << ctrl
-                                           << "DownButton" << QByteArray(" ") << QPoint(5, 5) << true << false;
+    QTest::newRow("Ctrl+Down shifts down") << "GameBoard" << QPoint(3, 3) << int(Qt::Key_Down) << ctrl << "DownButton"
+                                           << QByteArray(" ") << QPoint(5, 5) << true << false;
     QTest::newRow("Ctrl+Left shifts left") << "Rack" << QPoint(1, 1) << int(Qt::Key_Left) << ctrl << "LeftButton"
                                            << QByteArray(" ") << QPoint(5, 5) << true << false;
     QTest::newRow("Ctrl+Right shifts right") << "GameBoard" << QPoint(3, 3) << int(Qt::Key_Right) << ctrl
@@ -820,7 +839,8 @@ void TestAccessibility::eachPlayIsAnnouncedOnce_data()
     // sentence it sends ("" for none). "$0,0" in a sentence stands for the
     // letter that rack slot (0, 0) holds after the play, "^0,0" for the one it
     // held before, "$dealt" for the working slots' letters row by row.
-    QTest::addColumn<QString>("play");  // "key" on the focused grid, "tap" a finger on it, "click" a button, "score" click
+    QTest::addColumn<QString>(
+        "play");  // "key" on the focused grid, "tap" a finger on it, "click" a button, "score" click
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QPoint>("current");
     QTest::addColumn<int>("key");
@@ -833,68 +853,83 @@ void TestAccessibility::eachPlayIsAnnouncedOnce_data()
     const Qt::KeyboardModifiers plain = Qt::NoModifier;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const QList<QPoint> none;
-    QTest::newRow("Space picks up a letter from the rack")
-        << "key" << "Rack" << QPoint(1, 2) << int(Qt::Key_Space) << plain << QByteArray(" ") << none << none
-        << "Picked up ^1,2.";
-    QTest::newRow("Space picks up a star")
-        << "key" << "Rack" << QPoint(0, 5) << int(Qt::Key_Space) << plain << QByteArray(" ") << none << none
-        << "Picked up star.";
+    QTest::newRow("Space picks up a letter from the rack") << "key"
+                                                           << "Rack" << QPoint(1, 2) << int(Qt::Key_Space) << plain
+                                                           << QByteArray(" ") << none << none << "Picked up ^1,2.";
+    QTest::newRow("Space picks up a star") << "key"
+                                           << "Rack" << QPoint(0, 5) << int(Qt::Key_Space) << plain << QByteArray(" ")
+                                           << none << none << "Picked up star.";
     QTest::newRow("Space picks up from the board")
-        << "key" << "GameBoard" << QPoint(4, 6) << int(Qt::Key_Space) << plain << QByteArray(" ")
-        << QList<QPoint>{{4, 6}} << none << "Picked up w.";
+        << "key"
+        << "GameBoard" << QPoint(4, 6) << int(Qt::Key_Space) << plain << QByteArray(" ") << QList<QPoint>{{4, 6}}
+        << none << "Picked up w.";
     QTest::newRow("Return puts down on the board, counted from 1")
-        << "key" << "GameBoard" << QPoint(7, 8) << int(Qt::Key_Return) << plain << QByteArray("q") << none << none
+        << "key"
+        << "GameBoard" << QPoint(7, 8) << int(Qt::Key_Return) << plain << QByteArray("q") << none << none
         << "On the board, column 8, row 9, put down q.";
     QTest::newRow("Return puts down in the last square")
-        << "key" << "GameBoard" << QPoint(15, 15) << int(Qt::Key_Return) << plain << QByteArray("*") << none
-        << none << "On the board, column 16, row 16, put down star.";
+        << "key"
+        << "GameBoard" << QPoint(15, 15) << int(Qt::Key_Return) << plain << QByteArray("*") << none << none
+        << "On the board, column 16, row 16, put down star.";
     QTest::newRow("Enter puts back on the rack")
-        << "key" << "Rack" << QPoint(1, 3) << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-        << QByteArray("z") << none << QList<QPoint>{{1, 3}} << "On the rack, column 2, row 4, put down z.";
+        << "key"
+        << "Rack" << QPoint(1, 3) << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << QByteArray("z")
+        << none << QList<QPoint>{{1, 3}} << "On the rack, column 2, row 4, put down z.";
     QTest::newRow("Space with a full hand says nothing")
-        << "key" << "Rack" << QPoint(0, 0) << int(Qt::Key_Space) << plain << QByteArray("q") << none << none << "";
+        << "key"
+        << "Rack" << QPoint(0, 0) << int(Qt::Key_Space) << plain << QByteArray("q") << none << none << "";
     QTest::newRow("Return on a taken square says nothing")
-        << "key" << "GameBoard" << QPoint(4, 6) << int(Qt::Key_Return) << plain << QByteArray("q")
-        << QList<QPoint>{{4, 6}} << none << "";
+        << "key"
+        << "GameBoard" << QPoint(4, 6) << int(Qt::Key_Return) << plain << QByteArray("q") << QList<QPoint>{{4, 6}}
+        << none << "";
     QTest::newRow("Ctrl+Up moves the words up")
-        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Up) << ctrl << QByteArray(" ")
-        << QList<QPoint>{{5, 5}} << none << "Moved all the words up.";
+        << "key"
+        << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Up) << ctrl << QByteArray(" ") << QList<QPoint>{{5, 5}} << none
+        << "Moved all the words up.";
     QTest::newRow("Ctrl+Down moves the words down")
-        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Down) << ctrl << QByteArray(" ")
-        << QList<QPoint>{{5, 5}} << none << "Moved all the words down.";
+        << "key"
+        << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Down) << ctrl << QByteArray(" ") << QList<QPoint>{{5, 5}} << none
+        << "Moved all the words down.";
     QTest::newRow("Ctrl+Left moves the words left")
-        << "key" << "Rack" << QPoint(0, 0) << int(Qt::Key_Left) << ctrl << QByteArray(" ")
-        << QList<QPoint>{{5, 5}} << none << "Moved all the words left.";
+        << "key"
+        << "Rack" << QPoint(0, 0) << int(Qt::Key_Left) << ctrl << QByteArray(" ") << QList<QPoint>{{5, 5}} << none
+        << "Moved all the words left.";
     QTest::newRow("Ctrl+Right moves the words right")
-        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Right) << ctrl << QByteArray(" ")
-        << QList<QPoint>{{5, 5}} << none << "Moved all the words right.";
+        << "key"
+        << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Right) << ctrl << QByteArray(" ") << QList<QPoint>{{5, 5}} << none
+        << "Moved all the words right.";
     QTest::newRow("a refused shift says nothing: its box says why")
-        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Up) << ctrl << QByteArray(" ")
-        << QList<QPoint>{{9, 0}} << none << "";
+        << "key"
+        << "GameBoard" << QPoint(0, 0) << int(Qt::Key_Up) << ctrl << QByteArray(" ") << QList<QPoint>{{9, 0}} << none
+        << "";
     QTest::newRow("Get Tiles says the letters drawn, row by row")
-        << "click" << "BitBtn1" << QPoint() << 0 << plain << QByteArray(" ") << QList<QPoint>{{3, 3}, {3, 4}}
+        << "click"
+        << "BitBtn1" << QPoint() << 0 << plain << QByteArray(" ") << QList<QPoint>{{3, 3}, {3, 4}}
         << QList<QPoint>{{1, 2}, {0, 4}} << "Drew $1,2, and $0,4. Tiles left: 86. Score: 2.";
-    QTest::newRow("Get Tiles with a full rack")
-        << "click" << "BitBtn1" << QPoint() << 0 << plain << QByteArray(" ") << none << none
-        << "No tiles drawn. Tiles left: 88. Score: 0.";
-    QTest::newRow("Ctrl+R recounts")
-        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_R) << ctrl << QByteArray(" ")
-        << QList<QPoint>{{3, 3}, {4, 3}, {4, 4}} << none << "Score: 4. Tiles left: 88.";
+    QTest::newRow("Get Tiles with a full rack") << "click"
+                                                << "BitBtn1" << QPoint() << 0 << plain << QByteArray(" ") << none
+                                                << none << "No tiles drawn. Tiles left: 88. Score: 0.";
+    QTest::newRow("Ctrl+R recounts") << "key"
+                                     << "GameBoard" << QPoint(0, 0) << int(Qt::Key_R) << ctrl << QByteArray(" ")
+                                     << QList<QPoint>{{3, 3}, {4, 3}, {4, 4}} << none << "Score: 4. Tiles left: 88.";
     QTest::newRow("a click on the score recounts")
-        << "score" << "ScoreBox" << QPoint() << 0 << plain << QByteArray(" ") << QList<QPoint>{{3, 3}, {4, 3}}
-        << none << "Score: 2. Tiles left: 88.";
+        << "score"
+        << "ScoreBox" << QPoint() << 0 << plain << QByteArray(" ") << QList<QPoint>{{3, 3}, {4, 3}} << none
+        << "Score: 2. Tiles left: 88.";
     QTest::newRow("Ctrl+N and Yes deal a new game")
-        << "key" << "GameBoard" << QPoint(0, 0) << int(Qt::Key_N) << ctrl << QByteArray(" ") << none << none
+        << "key"
+        << "GameBoard" << QPoint(0, 0) << int(Qt::Key_N) << ctrl << QByteArray(" ") << none << none
         << "New game. Dealt $dealt. Tiles left: 88.";
     // A finger's plays are said as the mouse's.
     QTest::newRow("a tap picks up from the rack")
-        << "tap" << "Rack" << QPoint(1, 2) << 0 << plain << QByteArray(" ") << none << none << "Picked up ^1,2.";
-    QTest::newRow("a tap puts down on the board")
-        << "tap" << "GameBoard" << QPoint(7, 8) << 0 << plain << QByteArray("q") << none << none
-        << "On the board, column 8, row 9, put down q.";
+        << "tap"
+        << "Rack" << QPoint(1, 2) << 0 << plain << QByteArray(" ") << none << none << "Picked up ^1,2.";
+    QTest::newRow("a tap puts down on the board") << "tap"
+                                                  << "GameBoard" << QPoint(7, 8) << 0 << plain << QByteArray("q")
+                                                  << none << none << "On the board, column 8, row 9, put down q.";
     QTest::newRow("a tap on a taken square says nothing")
-        << "tap" << "GameBoard" << QPoint(4, 6) << 0 << plain << QByteArray("q") << QList<QPoint>{{4, 6}} << none
-        << "";
+        << "tap"
+        << "GameBoard" << QPoint(4, 6) << 0 << plain << QByteArray("q") << QList<QPoint>{{4, 6}} << none << "";
 }
 
 void TestAccessibility::eachPlayIsAnnouncedOnce()
@@ -1023,18 +1058,22 @@ void TestAccessibility::descriptionsGiveTheKeys_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QStringList>("keys");
-    QTest::newRow("board") << "GameBoard" << "Playing board. Right click to place a letter from the temporary storage"
+    QTest::newRow("board") << "GameBoard"
+                           << "Playing board. Right click to place a letter from the temporary storage"
                            << QStringList{"arrow keys", "Space", "Enter", "Ctrl"};
-    QTest::newRow("rack") << "Rack" << "Working tiles, Left click to select a letter for the temporary storage"
+    QTest::newRow("rack") << "Rack"
+                          << "Working tiles, Left click to select a letter for the temporary storage"
                           << QStringList{"arrow keys", "Space", "Enter"};
-    QTest::newRow("hand") << "MovingTile" << "Temporary letter storage" << QStringList{"Space", "Enter"};
-    QTest::newRow("Get Tiles") << "BitBtn1" << "Get more random tiles and recalculate the score"
-                               << QStringList{"Space"};
-    QTest::newRow("New Game") << "Button1" << "Clear the board and start a new game"
-                              << QStringList{"Space", "Ctrl+N"};
-    QTest::newRow("score") << "ScoreBox" << "Click to recalculate the score" << QStringList{"Ctrl+R"};
-    QTest::newRow("tiles left") << "TilesLeft" << "Shows the number of tiles left to be played"
-                                << QStringList{"Ctrl+R"};
+    QTest::newRow("hand") << "MovingTile"
+                          << "Temporary letter storage" << QStringList{"Space", "Enter"};
+    QTest::newRow("Get Tiles") << "BitBtn1"
+                               << "Get more random tiles and recalculate the score" << QStringList{"Space"};
+    QTest::newRow("New Game") << "Button1"
+                              << "Clear the board and start a new game" << QStringList{"Space", "Ctrl+N"};
+    QTest::newRow("score") << "ScoreBox"
+                           << "Click to recalculate the score" << QStringList{"Ctrl+R"};
+    QTest::newRow("tiles left") << "TilesLeft"
+                                << "Shows the number of tiles left to be played" << QStringList{"Ctrl+R"};
 }
 
 void TestAccessibility::descriptionsGiveTheKeys()

@@ -160,13 +160,14 @@ void TestContrast::textsReadableUnderEveryPalette_data()
 {
     QTest::addColumn<QString>("palette");
     QTest::addColumn<QString>("control");
-    const QStringList controls{QStringLiteral("ScoreBox"), QStringLiteral("Label2"), QStringLiteral("BitBtn1"),
-                               QStringLiteral("TilesLeft"), QStringLiteral("Label1"), QStringLiteral("Button1"),
-                               QStringLiteral("Label3"), QStringLiteral("Rack"), QStringLiteral("MovingTile"),
-                               QStringLiteral("UpButton"), QStringLiteral("DownButton"), QStringLiteral("LeftButton"),
-                               QStringLiteral("RightButton"), QStringLiteral("ProductName"), QStringLiteral("Version"),
-                               QStringLiteral("Copyright"), QStringLiteral("Comments"), QStringLiteral("OKButton"),
-                               QStringLiteral("HowToPlayHeading"), QStringLiteral("HowToPlayText")};
+    const QStringList controls{
+        QStringLiteral("ScoreBox"),         QStringLiteral("Label2"),       QStringLiteral("BitBtn1"),
+        QStringLiteral("TilesLeft"),        QStringLiteral("Label1"),       QStringLiteral("Button1"),
+        QStringLiteral("Label3"),           QStringLiteral("Rack"),         QStringLiteral("MovingTile"),
+        QStringLiteral("UpButton"),         QStringLiteral("DownButton"),   QStringLiteral("LeftButton"),
+        QStringLiteral("RightButton"),      QStringLiteral("ProductName"),  QStringLiteral("Version"),
+        QStringLiteral("Copyright"),        QStringLiteral("Comments"),     QStringLiteral("OKButton"),
+        QStringLiteral("HowToPlayHeading"), QStringLiteral("HowToPlayText")};
     for (const char* palette : {"desktop", "light", "dark"}) {
         for (const QString& control : controls)
             QTest::addRow("%s, %s", palette, qPrintable(control)) << QString::fromLatin1(palette) << control;
@@ -212,10 +213,10 @@ void TestContrast::textsReadableUnderEveryPalette()
         const QRect line = text.cursorRect(cursor);
         const QRect area(0, line.top(), text.viewport()->width(), line.height());
         const Measured measured = Measure(image, area);
-        QVERIFY2(measured.ratio >= 4.5, qPrintable(QStringLiteral("%1: text %2 on face %3 is %4:1")
-                                                        .arg(control, QColor(measured.text).name(),
-                                                             QColor(measured.face).name())
-                                                        .arg(measured.ratio, 0, 'f', 2)));
+        QVERIFY2(measured.ratio >= 4.5,
+                 qPrintable(QStringLiteral("%1: text %2 on face %3 is %4:1")
+                                .arg(control, QColor(measured.text).name(), QColor(measured.face).name())
+                                .arg(measured.ratio, 0, 'f', 2)));
         // The desktop's colours, none of its own.
         QCOMPARE(measured.face, QApplication::palette().color(QPalette::Base).rgb());
         return;

@@ -11,7 +11,6 @@
 #include "WindowFixtures.h"
 #include "WindowTestMain.h"
 
-#include <QtTest>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileDialog>
@@ -19,6 +18,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
+#include <QtTest>
 
 Q_DECLARE_METATYPE(BoxButton)
 
@@ -170,7 +170,8 @@ void TestFileCommands::openSavedGame()
     }
     QCOMPARE(player.boxes.size(), boxShown ? 1 : 0);
     if (boxShown) {
-        const QString lead = QStringLiteral("The game could not be opened from ") + *player.openName + QStringLiteral(": ");
+        const QString lead = QStringLiteral("The game could not be opened from ") + *player.openName
+            + QStringLiteral(": ");
         QVERIFY2(player.boxes[0].text.startsWith(lead) && player.boxes[0].text.size() > lead.size(),
                  qPrintable(player.boxes[0].text));
         QCOMPARE(player.boxes[0].buttons, QList<BoxButton>{BoxButton::Ok});

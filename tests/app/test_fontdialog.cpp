@@ -110,14 +110,15 @@ private slots:
         QTest::addColumn<bool>("strikeOut");
         QTest::addColumn<QString>("colour");
         QTest::newRow("declared board: 21 px is 16 pt")
-            << R"(font: bold 21px "Arial Black"; color: #ff0000;)" << "DejaVu Sans" << 16 << true << false << false << false << "Red";
+            << R"(font: bold 21px "Arial Black"; color: #ff0000;)"
+            << "DejaVu Sans" << 16 << true << false << false << false << "Red";
         QTest::newRow("large font shows 20 pt, effects and an unlisted colour")
             << R"(font: italic 40px "Courier New"; text-decoration: underline line-through; color: #123456;)"
             << "Liberation Mono" << 20 << false << true << true << true << "#123456";
-        QTest::newRow("small font shows 8 pt")
-            << R"(font: 6px "Liberation Serif"; color: #008080;)" << "Liberation Serif" << 8 << false << false << false << false << "Teal";
-        QTest::newRow("size in points") << R"(font: 12pt "DejaVu Sans"; color: #000000;)" << "DejaVu Sans" << 12 << false
-                                        << false << false << false << "Black";
+        QTest::newRow("small font shows 8 pt") << R"(font: 6px "Liberation Serif"; color: #008080;)"
+                                               << "Liberation Serif" << 8 << false << false << false << false << "Teal";
+        QTest::newRow("size in points") << R"(font: 12pt "DejaVu Sans"; color: #000000;)"
+                                        << "DejaVu Sans" << 12 << false << false << false << false << "Black";
     }
     void presetShowsBoardFont()
     {
@@ -202,7 +203,9 @@ private slots:
         current.setBold(true);
         std::optional<TTileFont> chosen;
         QVERIFY(AnswerFontDialog(
-            [&] { chosen = ShowFontDialog({current, QColor(clRed)}, nullptr); },
+            [&] {
+                chosen = ShowFontDialog({current, QColor(clRed)}, nullptr);
+            },
             [](TFontDialog& dialog) {
                 PickFamily(dialog, QStringLiteral("DejaVu Serif"));
                 dialog.Form().SizeBox->setValue(12);
@@ -242,7 +245,8 @@ private slots:
         const Ui::TLogoAppForm& form = window.Form();
         // (assigning a literal trips a false GCC 12 -Wrestrict)
         window.Apply([](TGameState& game) { game.Board(3, 4) = CellText(1, 'q'); });
-        const QList<QWidget*> others = {form.ScoreBox, form.Label2, form.BitBtn1, form.TilesLeft, form.Label1, form.Button1, form.Label3};
+        const QList<QWidget*> others = {form.ScoreBox, form.Label2,  form.BitBtn1, form.TilesLeft,
+                                        form.Label1,   form.Button1, form.Label3};
         QList<TTileFont> before;
         for (QWidget* other : others)
             before << LookOf(*other);
@@ -253,7 +257,8 @@ private slots:
 
         QCOMPARE(player.askedFonts.size(), 1);
         QVERIFY(SameLook(player.askedFonts.first(), board));
-        for (QWidget* tile : {static_cast<QWidget*>(form.GameBoard), static_cast<QWidget*>(form.Rack), static_cast<QWidget*>(form.MovingTile)}) {
+        for (QWidget* tile : {static_cast<QWidget*>(form.GameBoard), static_cast<QWidget*>(form.Rack),
+                              static_cast<QWidget*>(form.MovingTile)}) {
             const TTileFont look = LookOf(*tile);
             QCOMPARE(look.font.family(), QStringLiteral("DejaVu Serif"));
             QCOMPARE(look.font.pixelSize(), 16);
@@ -281,7 +286,8 @@ private slots:
 
         form.Font1->trigger();
 
-        for (QWidget* tile : {static_cast<QWidget*>(form.GameBoard), static_cast<QWidget*>(form.Rack), static_cast<QWidget*>(form.MovingTile)}) {
+        for (QWidget* tile : {static_cast<QWidget*>(form.GameBoard), static_cast<QWidget*>(form.Rack),
+                              static_cast<QWidget*>(form.MovingTile)}) {
             const TTileFont look = LookOf(*tile);
             QCOMPARE(QFontInfo(look.font).family(), QFontInfo(board.font).family());
             QCOMPARE(look.font.pixelSize(), board.font.pixelSize());

@@ -59,7 +59,7 @@ bool HeldAnswersHandled()
 bool ExposedWithItsFrameHeld(QWidget* window)
 {
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()
-           && FrameAnswersHeld() > 0;
+        && FrameAnswersHeld() > 0;
 }
 
 // Runs close, from the event loop, once the modal window of type Window is up
@@ -101,7 +101,7 @@ int HideBareWindow(int argc, char* argv[])
     std::_Exit(0);
 }
 
-} // namespace
+}  // namespace
 
 class TestFrameRace : public QObject {
     Q_OBJECT
@@ -119,7 +119,8 @@ void TestFrameRace::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         QFAIL("runs on Wayland only");
-    QVERIFY2(ShimCount("tesselo_frame_answers_started") >= 0, "runs under tests/app/FrameRaceShim.cpp only (LD_PRELOAD)");
+    QVERIFY2(ShimCount("tesselo_frame_answers_started") >= 0,
+             "runs under tests/app/FrameRaceShim.cpp only (LD_PRELOAD)");
     SetUpApplication(*qApp);
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -159,8 +160,8 @@ void TestFrameRace::boxesClosedByAKeyAsTheyAreDrawn_data()
         bool inTime = false;
         CloseModalWithItsFrameHeld<QDialog>(PressDefaultButton, inTime);
         return ShowMessageBox(nullptr, QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No})
-                   == BoxButton::Yes
-               && inTime;
+            == BoxButton::Yes
+            && inTime;
     });
     QTest::newRow("About, Enter") << Answer([] {
         bool inTime = false;
@@ -216,13 +217,15 @@ void TestFrameRace::hintHiddenOnItsTimerAsItIsRedrawn()
         QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), window.mapToGlobal(QPoint(10, 10)));
         QCoreApplication::sendEvent(&window, &help);
         QPointer<QWidget> tip;
-        QVERIFY(QTest::qWaitFor([&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->inherits("QTipLabel") && top->isVisible())
-                    tip = top;
-            }
-            return tip;
-        }, DeadlineMs));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->inherits("QTipLabel") && top->isVisible())
+                        tip = top;
+                }
+                return tip;
+            },
+            DeadlineMs));
         // Until the hint closes, redraws it whenever no answer is held back.
         QTimer redraw;
         QObject::connect(&redraw, &QTimer::timeout, &redraw, [&] {

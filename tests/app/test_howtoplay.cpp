@@ -56,7 +56,7 @@ THowToPlay* OpenedHelp(TLogoAppForm& window)
         return nullptr;
     // Not qWaitForWindowActive: a window with a parent counts as active while its parent is.
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == found.constFirst(); }) ? found.constFirst()
-                                                                                             : nullptr;
+                                                                                               : nullptr;
 }
 
 // A key as the player's documents name it.
@@ -177,7 +177,10 @@ std::set<QString> ManualPageKeys()
     return keys;
 }
 
-QString Joined(const std::set<QString>& keys) { return QStringList(keys.begin(), keys.end()).join(QStringLiteral(", ")); }
+QString Joined(const std::set<QString>& keys)
+{
+    return QStringList(keys.begin(), keys.end()).join(QStringLiteral(", "));
+}
 
 }  // namespace
 
@@ -253,8 +256,8 @@ void TestHowToPlay::opensInThePlayersLanguage_data()
         const QString item = catalogue.translate("TLogoAppForm", "&How to Play");
         for (const bool byKey : {true, false}) {
             QTest::addRow("%s, %s", code, byKey ? "F1" : "menu")
-                << locale << byKey << (loaded && title != QLatin1String("How to Play") ? title : QStringLiteral("(untranslated)"))
-                << item;
+                << locale << byKey
+                << (loaded && title != QLatin1String("How to Play") ? title : QStringLiteral("(untranslated)")) << item;
         }
     }
 }
@@ -402,11 +405,14 @@ void TestHowToPlay::everyKeyIsExplained()
         if (!shown.contains(key))
             unexplained << key;
     }
-    QVERIFY2(unexplained.isEmpty(), qPrintable(QStringLiteral("How to Play: ") + unexplained.join(QStringLiteral(", "))));
+    QVERIFY2(unexplained.isEmpty(),
+             qPrintable(QStringLiteral("How to Play: ") + unexplained.join(QStringLiteral(", "))));
 
     const std::set<QString> manual = ManualPageKeys();
-    QVERIFY2(manual == program, qPrintable(QStringLiteral("the manual page lists %1\nthe program answers %2")
-                                               .arg(Joined(manual), Joined(program))));
+    QVERIFY2(
+        manual == program,
+        qPrintable(
+            QStringLiteral("the manual page lists %1\nthe program answers %2").arg(Joined(manual), Joined(program))));
 }
 
 TESSELO_WINDOW_TEST_MAIN(TestHowToPlay)

@@ -21,8 +21,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -138,19 +138,19 @@ void TestMainWindow::pressAtPixelActsOnCellUnderIt_data()
     QTest::addColumn<QString>("hand");
     QTest::addColumn<QPoint>("cell");  // (-1, -1): the press finds no cell and nothing changes
 
-    QTest::newRow("left on a board tile picks it up") << true << CellCentre(5, 9) << Qt::LeftButton << " "
-                                                      << QPoint(5, 9);
-    QTest::newRow("right on a blank square puts the hand down") << true << CellCentre(12, 2) << Qt::RightButton
-                                                                 << "q" << QPoint(12, 2);
-    QTest::newRow("grid line right of column 3 and below row 7") << true << Inner(3 * 34 + 33, 7 * 34 + 33)
-                                                                  << Qt::RightButton << "q" << QPoint(3, 7);
-    QTest::newRow("first pixel of column 4") << true << Inner(4 * 34, 7 * 34 + 33) << Qt::RightButton << "q"
-                                             << QPoint(4, 7);
+    QTest::newRow("left on a board tile picks it up")
+        << true << CellCentre(5, 9) << Qt::LeftButton << " " << QPoint(5, 9);
+    QTest::newRow("right on a blank square puts the hand down")
+        << true << CellCentre(12, 2) << Qt::RightButton << "q" << QPoint(12, 2);
+    QTest::newRow("grid line right of column 3 and below row 7")
+        << true << Inner(3 * 34 + 33, 7 * 34 + 33) << Qt::RightButton << "q" << QPoint(3, 7);
+    QTest::newRow("first pixel of column 4")
+        << true << Inner(4 * 34, 7 * 34 + 33) << Qt::RightButton << "q" << QPoint(4, 7);
     QTest::newRow("left on a rack star") << false << CellCentre(1, 5) << Qt::LeftButton << " " << QPoint(1, 5);
-    QTest::newRow("rack's lowest pixel line, hand empty") << false << Inner(10, 204) << Qt::LeftButton << " "
-                                                          << QPoint(-1, -1);
-    QTest::newRow("rack's lowest pixel line, hand full") << false << Inner(10, 204) << Qt::RightButton << "q"
-                                                         << QPoint(-1, -1);
+    QTest::newRow("rack's lowest pixel line, hand empty")
+        << false << Inner(10, 204) << Qt::LeftButton << " " << QPoint(-1, -1);
+    QTest::newRow("rack's lowest pixel line, hand full")
+        << false << Inner(10, 204) << Qt::RightButton << "q" << QPoint(-1, -1);
     QTest::newRow("middle button") << true << CellCentre(5, 9) << Qt::MiddleButton << " " << QPoint(-1, -1);
 }
 
@@ -171,8 +171,9 @@ void TestMainWindow::pressAtPixelActsOnCellUnderIt()
     const TGameState& game = window.Game();
     TileGrid* grid = onBoard ? window.Form().GameBoard : window.Form().Rack;
     const auto before = Snapshot(game);
-    const CellText cellBefore = cell.x() < 0 ? CellText() : onBoard ? game.Board(cell.x(), cell.y())
-                                                                    : game.RackCell(cell.x(), cell.y());
+    const CellText cellBefore = cell.x() < 0 ? CellText()
+        : onBoard                            ? game.Board(cell.x(), cell.y())
+                                             : game.RackCell(cell.x(), cell.y());
 
     QTest::mousePress(grid, button, Qt::NoModifier, pixel);
     QTest::mouseRelease(grid, button, Qt::NoModifier, pixel);  // only the press acts
@@ -193,8 +194,10 @@ void TestMainWindow::cellsAndHandShowBytesLiterally_data()
     QTest::addColumn<QByteArray>("tile");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("letter") << QByteArray("q") << "q" << "q";
-    QTest::newRow("ampersand") << QByteArray("&") << "&" << "&&";
+    QTest::newRow("letter") << QByteArray("q") << "q"
+                            << "q";
+    QTest::newRow("ampersand") << QByteArray("&") << "&"
+                               << "&&";
     QTest::newRow("latin-1 byte") << QByteArray("\xe9") << QString(QChar(0xe9)) << QString(QChar(0xe9));
     QTest::newRow("empty text") << QByteArray() << QString() << QString();
 }
@@ -293,12 +296,15 @@ void TestMainWindow::arrowButtonsShiftOrRefuse_data()
     QTest::newRow("left") << "LeftButton" << QPoint(6, 4) << QPoint(5, 4) << QString();
     QTest::newRow("right") << "RightButton" << QPoint(6, 4) << QPoint(7, 4) << QString();
     QTest::newRow("up, top row taken") << "UpButton" << QPoint(9, 0) << QPoint(9, 0)
-        << "Sorry, you can't move the words up because the top row is not empty.";
-    QTest::newRow("down, bottom row taken") << "DownButton" << QPoint(0, 15) << QPoint(0, 15)
+                                       << "Sorry, you can't move the words up because the top row is not empty.";
+    QTest::newRow("down, bottom row taken")
+        << "DownButton" << QPoint(0, 15) << QPoint(0, 15)
         << "Sorry, you can't move the words down because the bottom row is not empty.";
-    QTest::newRow("left, left column taken") << "LeftButton" << QPoint(0, 8) << QPoint(0, 8)
+    QTest::newRow("left, left column taken")
+        << "LeftButton" << QPoint(0, 8) << QPoint(0, 8)
         << "Sorry, you can't move the words left because the left column is not empty.";
-    QTest::newRow("right, right column taken") << "RightButton" << QPoint(15, 0) << QPoint(15, 0)
+    QTest::newRow("right, right column taken")
+        << "RightButton" << QPoint(15, 0) << QPoint(15, 0)
         << "Sorry, you can't move the words right because the right column is not empty.";
 }
 
@@ -487,14 +493,22 @@ void TestMainWindow::controlsUseDeclaredFonts_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("board") << "GameBoard" << "Arial Black" << 21 << true;
-    QTest::newRow("rack") << "Rack" << "Arial Black" << 21 << false;
-    QTest::newRow("tile in hand") << "MovingTile" << "Arial Black" << 21 << true;
-    QTest::newRow("score") << "ScoreBox" << "Arial" << 32 << true;
-    QTest::newRow("score caption") << "Label2" << "MS Sans Serif" << 24 << true;
-    QTest::newRow("Get Tiles") << "BitBtn1" << "MS Sans Serif" << 13 << true;
-    QTest::newRow("tiles left") << "TilesLeft" << "Arial" << 16 << true;
-    QTest::newRow("letters line") << "Label3" << "Courier New" << 13 << true;
+    QTest::newRow("board") << "GameBoard"
+                           << "Arial Black" << 21 << true;
+    QTest::newRow("rack") << "Rack"
+                          << "Arial Black" << 21 << false;
+    QTest::newRow("tile in hand") << "MovingTile"
+                                  << "Arial Black" << 21 << true;
+    QTest::newRow("score") << "ScoreBox"
+                           << "Arial" << 32 << true;
+    QTest::newRow("score caption") << "Label2"
+                                   << "MS Sans Serif" << 24 << true;
+    QTest::newRow("Get Tiles") << "BitBtn1"
+                               << "MS Sans Serif" << 13 << true;
+    QTest::newRow("tiles left") << "TilesLeft"
+                                << "Arial" << 16 << true;
+    QTest::newRow("letters line") << "Label3"
+                                  << "Courier New" << 13 << true;
 }
 
 void TestMainWindow::controlsUseDeclaredFonts()
@@ -525,7 +539,8 @@ void TestMainWindow::hintedControlsWaitForRest_data()
     QTest::addColumn<QString>("hint");
     QTest::newRow("board") << "GameBoard"
                            << "Playing board. Right click to place a letter from the temporary storage";
-    QTest::newRow("arrow") << "UpButton" << "Move all the words up";
+    QTest::newRow("arrow") << "UpButton"
+                           << "Move all the words up";
     QTest::newRow("unhinted label") << "Label3" << QString();
 }
 
@@ -549,14 +564,13 @@ void TestMainWindow::aboutIsModalAndBlocksShortcuts()
     const auto window = ShownWindow(&player);
     bool wasActive = false;
     QPointer<TAboutBox> about;
-    const bool answered = AnswerNextDialog<TAboutBox>(
-        [&] { window->Form().HelpAboutItem->trigger(); },
-        [&](TAboutBox& box) {
-            about = &box;
-            wasActive = WaitUntilActive(box);
-            QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
-            QTest::mouseClick(box.Form().OKButton, Qt::LeftButton);
-        });
+    const bool answered = AnswerNextDialog<TAboutBox>([&] { window->Form().HelpAboutItem->trigger(); },
+                                                      [&](TAboutBox& box) {
+                                                          about = &box;
+                                                          wasActive = WaitUntilActive(box);
+                                                          QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+                                                          QTest::mouseClick(box.Form().OKButton, Qt::LeftButton);
+                                                      });
 
     QVERIFY(answered);
     QVERIFY(wasActive);

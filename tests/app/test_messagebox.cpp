@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FrameGate.h"
 #include "Dialogs.h"
+#include "FrameGate.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
 #include "WindowTestMain.h"
@@ -246,14 +246,12 @@ void TestMessageBox::positionStaysInsideScreen_data()
     QTest::newRow("x below 0, y too low") << QPoint(-5, 1000) << box << screen << QPoint(515, 904);
     QTest::newRow("above a panel at the top: down to the area")
         << QPoint(10, 5) << box << QRect(0, 27, 1280, 997) << QPoint(10, 27);
-    QTest::newRow("second screen: fits") << QPoint(1400, 500) << box << QRect(1280, 0, 1920, 1080)
-                                         << QPoint(1400, 500);
-    QTest::newRow("second screen: below its bottom") << QPoint(1400, 1050) << box << QRect(1280, 0, 1920, 1080)
-                                                     << QPoint(1400, 960);
-    QTest::newRow("second screen: left of it") << QPoint(1000, 500) << box << QRect(1280, 0, 1920, 1080)
-                                               << QPoint(1280, 500);
-    QTest::newRow("second screen: centred") << QPoint(-1, -1) << box << QRect(1280, 0, 1920, 1080)
-                                            << QPoint(2115, 480);
+    QTest::newRow("second screen: fits") << QPoint(1400, 500) << box << QRect(1280, 0, 1920, 1080) << QPoint(1400, 500);
+    QTest::newRow("second screen: below its bottom")
+        << QPoint(1400, 1050) << box << QRect(1280, 0, 1920, 1080) << QPoint(1400, 960);
+    QTest::newRow("second screen: left of it")
+        << QPoint(1000, 500) << box << QRect(1280, 0, 1920, 1080) << QPoint(1280, 500);
+    QTest::newRow("second screen: centred") << QPoint(-1, -1) << box << QRect(1280, 0, 1920, 1080) << QPoint(2115, 480);
     QTest::newRow("box bigger than the screen: its corner shows")
         << QPoint(50, 50) << QSize(900, 700) << QRect(0, 0, 800, 600) << QPoint(0, 0);
     QTest::newRow("box bigger than the screen, centred: its corner shows")
@@ -307,7 +305,9 @@ void TestMessageBox::placedOnTheScreenOfItsCornerOrWindow()
     QRect frame;
     QString shownOn;
     QVERIFY(AnswerNextDialog<QMessageBox>(
-        [&] { ShowMessageBox(&window, QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, corner); },
+        [&] {
+            ShowMessageBox(&window, QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, corner);
+        },
         [&](QMessageBox& box) {
             frame = box.frameGeometry();
             shownOn = box.screen()->name();
@@ -321,8 +321,9 @@ void TestMessageBox::placedOnTheScreenOfItsCornerOrWindow()
     QVERIFY(expected);
     const QRect area = expected->availableGeometry();
     QCOMPARE(shownOn, screen);
-    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                                  .arg(frame.width()).arg(frame.height())));
+    QVERIFY2(
+        area.contains(frame),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     if (placed == QPoint(-2, -2)) {
         QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);
         QVERIFY(qAbs(frame.center().y() - area.center().y()) <= 1);
@@ -343,7 +344,9 @@ void TestMessageBox::questionIsTransientForItsWindow()
     TDialogs dialogs(&window);
     const QWindow* parent = nullptr;
     QVERIFY(AnswerNextDialog<QMessageBox>(
-        [&] { dialogs.Ask(QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, QPoint(37, 520)); },
+        [&] {
+            dialogs.Ask(QStringLiteral("Are you sure?"), {BoxButton::Yes, BoxButton::No}, QPoint(37, 520));
+        },
         [&](QMessageBox& box) {
             parent = box.windowHandle()->transientParent();
             box.close();

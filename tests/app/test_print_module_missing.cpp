@@ -18,7 +18,8 @@ private slots:
     {
         // This test's folder, Qt's plugins and the install folder as found
         // from this test's folder hold no module.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The print module could not be loaded: ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^The print module could not be loaded: ")));
         int asked = 0;
         TScriptedPlayer player;
         player.choosePrinter = [&asked](QPrinter&) { return ++asked > 0; };

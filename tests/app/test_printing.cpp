@@ -73,7 +73,7 @@ PrintOutcome PrintToPdf(ClientArea& area, const QString& pdf, bool confirm)
 
 // The cases that look at the printed page read it through pdftoppm; where it
 // is missing they skip, saying so.
-#define SKIP_WITHOUT_PDFTOPPM()                                                \
+#define SKIP_WITHOUT_PDFTOPPM()                                               \
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) \
     QSKIP("pdftoppm (poppler-utils) is not installed: the printed page cannot be read")
 
@@ -83,7 +83,8 @@ QList<QImage> PdfPages(const QString& pdf)
     QTemporaryDir out;
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, out.filePath(QStringLiteral("page"))});
+                   {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf,
+                    out.filePath(QStringLiteral("page"))});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitStatus() != QProcess::NormalExit || pdftoppm.exitCode() != 0)
         return {};
     QList<QImage> pages;
@@ -120,9 +121,11 @@ void CheckPrintedPage(const QString& pdf, const QRectF& printable, bool fullWidt
     QVERIFY2(qAbs(ink.left() - printable.left()) <= tolerance, qPrintable(QStringLiteral("left %1").arg(ink.left())));
     QVERIFY2(qAbs(ink.top() - printable.top()) <= tolerance, qPrintable(QStringLiteral("top %1").arg(ink.top())));
     if (fullWidth)
-        QVERIFY2(qAbs(ink.width() - printable.width()) <= tolerance, qPrintable(QStringLiteral("width %1").arg(ink.width())));
+        QVERIFY2(qAbs(ink.width() - printable.width()) <= tolerance,
+                 qPrintable(QStringLiteral("width %1").arg(ink.width())));
     else
-        QVERIFY2(qAbs(ink.height() - printable.height()) <= tolerance, qPrintable(QStringLiteral("height %1").arg(ink.height())));
+        QVERIFY2(qAbs(ink.height() - printable.height()) <= tolerance,
+                 qPrintable(QStringLiteral("height %1").arg(ink.height())));
     QVERIFY(ink.width() <= printable.width() + tolerance && ink.height() <= printable.height() + tolerance);
     QVERIFY2(qAbs(ink.width() * double(client.height()) / client.width() - ink.height()) <= 2 * tolerance,
              qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
@@ -147,14 +150,10 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("upright page: full width at the top")
             << QSize(822, 648) << QSize(4760, 6779) << QRect(0, 0, 4760, 3752);
-        QTest::newRow("landscape page: full height")
-            << QSize(822, 648) << QSize(6779, 4760) << QRect(0, 0, 6038, 4760);
-        QTest::newRow("same proportions: the whole area")
-            << QSize(100, 50) << QSize(200, 100) << QRect(0, 0, 200, 100);
-        QTest::newRow("width of 7.5 rounds up to 8")
-            << QSize(3, 2) << QSize(100, 5) << QRect(0, 0, 8, 5);
-        QTest::newRow("height of 6.67 rounds to 7")
-            << QSize(3, 2) << QSize(10, 100) << QRect(0, 0, 10, 7);
+        QTest::newRow("landscape page: full height") << QSize(822, 648) << QSize(6779, 4760) << QRect(0, 0, 6038, 4760);
+        QTest::newRow("same proportions: the whole area") << QSize(100, 50) << QSize(200, 100) << QRect(0, 0, 200, 100);
+        QTest::newRow("width of 7.5 rounds up to 8") << QSize(3, 2) << QSize(100, 5) << QRect(0, 0, 8, 5);
+        QTest::newRow("height of 6.67 rounds to 7") << QSize(3, 2) << QSize(10, 100) << QRect(0, 0, 10, 7);
         QTest::newRow("width rounded up to the page never makes it too tall")
             << QSize(1, 3) << QSize(1, 2) << QRect(0, 0, 1, 2);
         QTest::newRow("largest sizes do not overflow: wide")
@@ -390,8 +389,9 @@ private slots:
                 QTest::qWait(100);
         }
         QFile log(cups.filePath(QStringLiteral("log/error_log")));
-        QVERIFY2(done, qPrintable(QStringLiteral("no page from %1 in %2; scheduler log: %3")
-                                      .arg(queue, pdf, log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray())));
+        QVERIFY2(done,
+                 qPrintable(QStringLiteral("no page from %1 in %2; scheduler log: %3")
+                                .arg(queue, pdf, log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray())));
         CheckPrintedPage(pdf, printable, true, area.widget.size());
     }
 };

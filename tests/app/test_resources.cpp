@@ -66,10 +66,10 @@ void TestResources::arrowGlyphsAreTwoColourTriangles()
             const int a = along * scale + i % scale;
             const int d = depth * scale + i / scale;
             const int last = 32 * scale - 1;
-            const QPoint p = direction == "up"     ? QPoint(a, d)
-                             : direction == "down" ? QPoint(a, last - d)
-                             : direction == "left" ? QPoint(d, a)
-                                                   : QPoint(last - d, a);
+            const QPoint p = direction == "up" ? QPoint(a, d)
+                : direction == "down"          ? QPoint(a, last - d)
+                : direction == "left"          ? QPoint(d, a)
+                                               : QPoint(last - d, a);
             const Pixel here = Classify(image, p.x(), p.y());
             if (i > 0 && here != seen)
                 return Pixel::Other;

@@ -30,7 +30,8 @@ namespace {
 // ssml: text is SSML.
 QStringList Speak(const QString& voice, const QString& text, bool ssml, QString* error)
 {
-    QStringList arguments{QStringLiteral("-v"), voice, QStringLiteral("-q"), QStringLiteral("-x"), QStringLiteral("--stdin")};
+    QStringList arguments{QStringLiteral("-v"), voice, QStringLiteral("-q"), QStringLiteral("-x"),
+                          QStringLiteral("--stdin")};
     if (ssml)
         arguments << QStringLiteral("-m");
     QProcess espeak;
@@ -111,8 +112,7 @@ QList<QStringList> Phonemes(const QString& voice, const QStringList& items, bool
 // still differ.
 QStringList Words(const QStringList& phonemes)
 {
-    static const QRegularExpression marks(
-        QStringLiteral("_\\^_|_[!|:]?|[',;:]|r-(?= |$)|\\([a-z-]+\\)|[1-5]{2,3}"));
+    static const QRegularExpression marks(QStringLiteral("_\\^_|_[!|:]?|[',;:]|r-(?= |$)|\\([a-z-]+\\)|[1-5]{2,3}"));
     QString joined = phonemes.join(QLatin1Char(' ')).toLower();
     joined.remove(marks);
     return joined.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -152,7 +152,7 @@ TGameState WithRack(const QStringList& tiles)
 }
 
 struct Spoken {
-    QString what;      // which sentence, for the failure message
+    QString what;  // which sentence, for the failure message
     QString sentence;
 };
 

@@ -112,12 +112,12 @@ void TestTileGrid::pressEmitsButtonAndCell_data()
     QTest::addColumn<QPoint>("cell");
     QTest::addColumn<QPoint>("current");
 
-    QTest::newRow("left makes the cell current") << Qt::LeftButton << Inner(34 * 3 + 5, 34 * 7 + 5)
-                                                << QPoint(3, 7) << QPoint(3, 7);
-    QTest::newRow("right leaves the current cell") << Qt::RightButton << Inner(34 * 3 + 5, 34 * 7 + 5)
-                                                  << QPoint(3, 7) << QPoint(0, 0);
-    QTest::newRow("middle leaves the current cell") << Qt::MiddleButton << Inner(40, 40) << QPoint(1, 1)
-                                                   << QPoint(0, 0);
+    QTest::newRow("left makes the cell current")
+        << Qt::LeftButton << Inner(34 * 3 + 5, 34 * 7 + 5) << QPoint(3, 7) << QPoint(3, 7);
+    QTest::newRow("right leaves the current cell")
+        << Qt::RightButton << Inner(34 * 3 + 5, 34 * 7 + 5) << QPoint(3, 7) << QPoint(0, 0);
+    QTest::newRow("middle leaves the current cell")
+        << Qt::MiddleButton << Inner(40, 40) << QPoint(1, 1) << QPoint(0, 0);
     QTest::newRow("left on the frame") << Qt::LeftButton << QPoint(1, 1) << QPoint(-1, -1) << QPoint(0, 0);
 }
 
@@ -222,10 +222,10 @@ void TestTileGrid::renderingPutsColoursOnExactPixels_data()
         const QByteArray at = dpr == 1.0 ? " at 1x" : " at 2x";
         QTest::newRow("cell interior" + at) << dpr << QPoint(34 * 4 + 16, 34 * 9 + 16) << QColor(Qt::white);
         QTest::newRow("cell's last column" + at) << dpr << QPoint(34 * 4 + 31, 34 * 9 + 16) << QColor(Qt::white);
-        QTest::newRow("vertical line, first pixel" + at) << dpr << QPoint(34 * 4 + 32, 34 * 9 + 16)
-                                                         << QColor(Qt::darkGreen);
-        QTest::newRow("vertical line, second pixel" + at) << dpr << QPoint(34 * 4 + 33, 34 * 9 + 16)
-                                                          << QColor(Qt::darkGreen);
+        QTest::newRow("vertical line, first pixel" + at)
+            << dpr << QPoint(34 * 4 + 32, 34 * 9 + 16) << QColor(Qt::darkGreen);
+        QTest::newRow("vertical line, second pixel" + at)
+            << dpr << QPoint(34 * 4 + 33, 34 * 9 + 16) << QColor(Qt::darkGreen);
         QTest::newRow("next cell's first column" + at) << dpr << QPoint(34 * 5, 34 * 9 + 16) << QColor(Qt::white);
         QTest::newRow("horizontal line" + at) << dpr << QPoint(34 * 4 + 16, 34 * 9 + 33) << QColor(Qt::darkGreen);
         QTest::newRow("unfocused current cell" + at) << dpr << QPoint(1, 1) << QColor(Qt::blue);

@@ -26,16 +26,34 @@ void TestTileText::cellTextShownCaptionedAndSpoken_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("spoken");
     const QString e(QChar(0xe9));
-    QTest::newRow("letter") << QByteArray("q") << "q" << "q" << "q";
-    QTest::newRow("star") << QByteArray("*") << "*" << "*" << "star";
-    QTest::newRow("blank") << QByteArray(" ") << " " << " " << "empty";
-    QTest::newRow("empty text") << QByteArray() << "" << "" << "empty";
-    QTest::newRow("line feed") << QByteArray("\n") << "" << "" << "empty";
-    QTest::newRow("delete") << QByteArray("\x7f") << "" << "" << "empty";
-    QTest::newRow("latin-1 control") << QByteArray("\x85") << "" << "" << "empty";
-    QTest::newRow("ampersand") << QByteArray("&") << "&" << "&&" << "&";
+    QTest::newRow("letter") << QByteArray("q") << "q"
+                            << "q"
+                            << "q";
+    QTest::newRow("star") << QByteArray("*") << "*"
+                          << "*"
+                          << "star";
+    QTest::newRow("blank") << QByteArray(" ") << " "
+                           << " "
+                           << "empty";
+    QTest::newRow("empty text") << QByteArray() << ""
+                                << ""
+                                << "empty";
+    QTest::newRow("line feed") << QByteArray("\n") << ""
+                               << ""
+                               << "empty";
+    QTest::newRow("delete") << QByteArray("\x7f") << ""
+                            << ""
+                            << "empty";
+    QTest::newRow("latin-1 control") << QByteArray("\x85") << ""
+                                     << ""
+                                     << "empty";
+    QTest::newRow("ampersand") << QByteArray("&") << "&"
+                               << "&&"
+                               << "&";
     QTest::newRow("latin-1 letter") << QByteArray("\xe9") << e << e << e;
-    QTest::newRow("letter after a control byte") << QByteArray("\tq") << "q" << "q" << "q";
+    QTest::newRow("letter after a control byte") << QByteArray("\tq") << "q"
+                                                 << "q"
+                                                 << "q";
 }
 
 void TestTileText::cellTextShownCaptionedAndSpoken()

@@ -23,9 +23,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -255,7 +255,6 @@ private slots:
     // A finger's down told again while it is still down is no second press:
     // the menu its tap opened stays open.
     void downToldTwiceIsOnePress();
-
 };
 
 void TestTouch::initTestCase() { SetUpApplication(*qApp); }
@@ -274,62 +273,75 @@ void TestTouch::gesturesMoveTiles_data()
 
     const QString rackWithoutA = QStringLiteral(" b|  |  |  |  |**");
     const QString withA = QStringLiteral("3,3 a 5,5 k");
-    QTest::newRow("tap a rack tile: picked up") << "tap rack 0 0" << "a" << rackWithoutA << StartBoard;
-    QTest::newRow("tap an empty square with a tile in hand: put down")
-        << "tap rack 0 0; tap board 3 3" << " " << rackWithoutA << withA;
-    QTest::newRow("tap an occupied square with a tile in hand: kept")
-        << "tap rack 0 0; tap board 5 5" << "a" << rackWithoutA << StartBoard;
-    QTest::newRow("tap another tile with a tile in hand: no swap")
-        << "tap rack 0 0; tap rack 1 0" << "a" << rackWithoutA << StartBoard;
-    QTest::newRow("tap the slot it came from: back") << "tap rack 0 0; tap rack 0 0" << " " << StartRack
-                                                     << StartBoard;
-    QTest::newRow("tap an empty slot with a tile in hand: put down")
-        << "tap rack 0 0; tap rack 1 3" << " " << " b|  |  | a|  |**" << StartBoard;
-    QTest::newRow("tap a board tile: picked up") << "tap board 5 5" << "k" << StartRack << "";
-    QTest::newRow("tap an empty square with the hand empty: nothing") << "tap board 3 3" << " " << StartRack
-                                                                      << StartBoard;
+    QTest::newRow("tap a rack tile: picked up") << "tap rack 0 0"
+                                                << "a" << rackWithoutA << StartBoard;
+    QTest::newRow("tap an empty square with a tile in hand: put down") << "tap rack 0 0; tap board 3 3"
+                                                                       << " " << rackWithoutA << withA;
+    QTest::newRow("tap an occupied square with a tile in hand: kept") << "tap rack 0 0; tap board 5 5"
+                                                                      << "a" << rackWithoutA << StartBoard;
+    QTest::newRow("tap another tile with a tile in hand: no swap") << "tap rack 0 0; tap rack 1 0"
+                                                                   << "a" << rackWithoutA << StartBoard;
+    QTest::newRow("tap the slot it came from: back") << "tap rack 0 0; tap rack 0 0"
+                                                     << " " << StartRack << StartBoard;
+    QTest::newRow("tap an empty slot with a tile in hand: put down") << "tap rack 0 0; tap rack 1 3"
+                                                                     << " "
+                                                                     << " b|  |  | a|  |**" << StartBoard;
+    QTest::newRow("tap a board tile: picked up") << "tap board 5 5"
+                                                 << "k" << StartRack << "";
+    QTest::newRow("tap an empty square with the hand empty: nothing") << "tap board 3 3"
+                                                                      << " " << StartRack << StartBoard;
     QTest::newRow("tap the rack's lowest pixel line with a tile in hand: nothing")
-        << "tap rack 0 0; tappixel rack 10 204" << "a" << rackWithoutA << StartBoard;
+        << "tap rack 0 0; tappixel rack 10 204"
+        << "a" << rackWithoutA << StartBoard;
     QTest::newRow("tile on the board, picked up again and put in the rack")
-        << "tap rack 0 0; tap board 3 3; tap board 3 3; tap rack 1 4" << " " << " b|  |  |  | a|**"
-        << StartBoard;
+        << "tap rack 0 0; tap board 3 3; tap board 3 3; tap rack 1 4"
+        << " "
+        << " b|  |  |  | a|**" << StartBoard;
 
-    QTest::newRow("hold an empty square with a tile in hand: put down")
-        << "tap rack 0 0; hold board 3 3" << " " << rackWithoutA << withA;
-    QTest::newRow("hold a tile with the hand empty: nothing, as the right press")
-        << "hold rack 0 0" << " " << StartRack << StartBoard;
+    QTest::newRow("hold an empty square with a tile in hand: put down") << "tap rack 0 0; hold board 3 3"
+                                                                        << " " << rackWithoutA << withA;
+    QTest::newRow("hold a tile with the hand empty: nothing, as the right press") << "hold rack 0 0"
+                                                                                  << " " << StartRack << StartBoard;
 
-    QTest::newRow("drag a rack tile onto the board") << "drag rack 0 0 board 3 3" << " " << rackWithoutA << withA;
-    QTest::newRow("drag within the rack") << "drag rack 1 0 rack 0 4" << " " << "a |  |  |  |b |**" << StartBoard;
-    QTest::newRow("drag a board tile into the rack") << "drag board 5 5 rack 1 2" << " " << "ab|  | k|  |  |**"
+    QTest::newRow("drag a rack tile onto the board") << "drag rack 0 0 board 3 3"
+                                                     << " " << rackWithoutA << withA;
+    QTest::newRow("drag within the rack") << "drag rack 1 0 rack 0 4"
+                                          << " "
+                                          << "a |  |  |  |b |**" << StartBoard;
+    QTest::newRow("drag a board tile into the rack") << "drag board 5 5 rack 1 2"
+                                                     << " "
+                                                     << "ab|  | k|  |  |**"
                                                      << "";
-    QTest::newRow("drag a board tile across the board") << "drag board 5 5 board 9 12" << " " << StartRack
-                                                        << "9,12 k";
-    QTest::newRow("drag back onto its own cell") << "drag rack 0 0 rack 0 0" << " " << StartRack << StartBoard;
-    QTest::newRow("drag onto an occupied square: kept in hand")
-        << "drag rack 0 0 board 5 5" << "a" << rackWithoutA << StartBoard;
-    QTest::newRow("drag off the grids: kept in hand") << "drag rack 0 0 off" << "a" << rackWithoutA << StartBoard;
-    QTest::newRow("drag off the grids, then a tap puts it down")
-        << "drag rack 0 0 off; tap board 3 3" << " " << rackWithoutA << withA;
-    QTest::newRow("drag with a tile in hand: the hand's tile goes down")
-        << "tap board 5 5; drag rack 0 0 board 3 3" << " " << StartRack << "3,3 k";
-    QTest::newRow("drag from an empty square: nothing") << "drag board 3 3 board 4 4" << " " << StartRack
-                                                        << StartBoard;
+    QTest::newRow("drag a board tile across the board") << "drag board 5 5 board 9 12"
+                                                        << " " << StartRack << "9,12 k";
+    QTest::newRow("drag back onto its own cell") << "drag rack 0 0 rack 0 0"
+                                                 << " " << StartRack << StartBoard;
+    QTest::newRow("drag onto an occupied square: kept in hand") << "drag rack 0 0 board 5 5"
+                                                                << "a" << rackWithoutA << StartBoard;
+    QTest::newRow("drag off the grids: kept in hand") << "drag rack 0 0 off"
+                                                      << "a" << rackWithoutA << StartBoard;
+    QTest::newRow("drag off the grids, then a tap puts it down") << "drag rack 0 0 off; tap board 3 3"
+                                                                 << " " << rackWithoutA << withA;
+    QTest::newRow("drag with a tile in hand: the hand's tile goes down") << "tap board 5 5; drag rack 0 0 board 3 3"
+                                                                         << " " << StartRack << "3,3 k";
+    QTest::newRow("drag from an empty square: nothing") << "drag board 3 3 board 4 4"
+                                                        << " " << StartRack << StartBoard;
 
-    QTest::newRow("two-finger tap an empty square with a tile in hand: put down")
-        << "tap rack 0 0; twotap board 3 3" << " " << rackWithoutA << withA;
-    QTest::newRow("two-finger tap a tile with the hand empty: nothing")
-        << "twotap rack 0 0" << " " << StartRack << StartBoard;
+    QTest::newRow("two-finger tap an empty square with a tile in hand: put down") << "tap rack 0 0; twotap board 3 3"
+                                                                                  << " " << rackWithoutA << withA;
+    QTest::newRow("two-finger tap a tile with the hand empty: nothing") << "twotap rack 0 0"
+                                                                        << " " << StartRack << StartBoard;
     QTest::newRow("pinch with a tile in hand: kept, and a tap puts it down")
-        << "tap rack 0 0; pinch board 3 3; tap board 3 3" << " " << rackWithoutA << withA;
-    QTest::newRow("pinch with a tile in hand: kept") << "tap rack 0 0; pinch board 3 3" << "a" << rackWithoutA
-                                                     << StartBoard;
-    QTest::newRow("scroll over a tile with the hand empty: nothing")
-        << "scroll board 5 5" << " " << StartRack << StartBoard;
-    QTest::newRow("second finger during a drag: kept in hand")
-        << "dragtwo rack 0 0 board 3 3" << "a" << rackWithoutA << StartBoard;
-    QTest::newRow("second finger during a drag, then a tap puts it down")
-        << "dragtwo rack 0 0 board 3 3; tap board 3 3" << " " << rackWithoutA << withA;
+        << "tap rack 0 0; pinch board 3 3; tap board 3 3"
+        << " " << rackWithoutA << withA;
+    QTest::newRow("pinch with a tile in hand: kept") << "tap rack 0 0; pinch board 3 3"
+                                                     << "a" << rackWithoutA << StartBoard;
+    QTest::newRow("scroll over a tile with the hand empty: nothing") << "scroll board 5 5"
+                                                                     << " " << StartRack << StartBoard;
+    QTest::newRow("second finger during a drag: kept in hand") << "dragtwo rack 0 0 board 3 3"
+                                                               << "a" << rackWithoutA << StartBoard;
+    QTest::newRow("second finger during a drag, then a tap puts it down") << "dragtwo rack 0 0 board 3 3; tap board 3 3"
+                                                                          << " " << rackWithoutA << withA;
 }
 
 void TestTouch::gesturesMoveTiles()
@@ -395,8 +407,8 @@ void TestTouch::mouseKeepsItsPressesWhereAFingerGestures()
 
     // The mouse: each button pressed at from, moved and released at to; only
     // the press acts, as the rules say for that button.
-    for (const auto& [button, rule] : {std::pair(Qt::LeftButton, MouseButton::Left),
-                                       std::pair(Qt::RightButton, MouseButton::Right)}) {
+    for (const auto& [button, rule] :
+         {std::pair(Qt::LeftButton, MouseButton::Left), std::pair(Qt::RightButton, MouseButton::Right)}) {
         const TGameState before = start();
         QTest::mousePress(fromGrid, button, {}, CellCentre(from.x(), from.y()));
         QTest::mouseMove(toGrid, CellCentre(to.x(), to.y()));
@@ -409,10 +421,10 @@ void TestTouch::mouseKeepsItsPressesWhereAFingerGestures()
     // A tap: the left press with the hand empty, the right with a tile in it.
     TGameState before = start();
     finger.Tap(fromGrid, CellCentre(from.x(), from.y()));
-    QVERIFY2(same(window->Game(), Pressed(before, fromBoard, hand == QLatin1String(" ") ? MouseButton::Left
-                                                                                          : MouseButton::Right,
-                                          from)),
-             "tap");
+    QVERIFY2(
+        same(window->Game(),
+             Pressed(before, fromBoard, hand == QLatin1String(" ") ? MouseButton::Left : MouseButton::Right, from)),
+        "tap");
     // A drag: the left press where it lands, the right where it lifts.
     before = start();
     finger.Drag({fromGrid, CellCentre(from.x(), from.y())}, {toGrid, CellCentre(to.x(), to.y())});
@@ -475,8 +487,8 @@ void TestTouch::onlyTouchScreenEventsGesture()
         const QPointF global = board->mapToGlobal(QPointF(at));
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, board->mapTo(window.get(), QPointF(at)), global, Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier,
-                              source, from);
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier, source,
+                              from);
             QApplication::sendEvent(board, &event);
         }
     }
@@ -619,8 +631,9 @@ void TestTouch::questionsAndHelpAnswerAFinger()
             // The list or the detailed view, whichever the dialog shows.
             QAbstractItemView* list = nullptr;
             for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
-                if (view->isVisible() && (view->objectName() == QLatin1String("listView") ||
-                                          view->objectName() == QLatin1String("treeView")))
+                if (view->isVisible()
+                    && (view->objectName() == QLatin1String("listView")
+                        || view->objectName() == QLatin1String("treeView")))
                     list = view;
             auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
             // The folder is read in the background.
@@ -629,7 +642,6 @@ void TestTouch::questionsAndHelpAnswerAFinger()
             const QModelIndex entry = list->model()->index(0, 0, list->rootIndex());
             finger.Tap(list->viewport(), list->visualRect(entry).center());
             tap(buttons->button(QDialogButtonBox::Open));
-
         });
     QVERIFY(QDir::setCurrent(previous));
     QVERIFY(answered);

@@ -24,31 +24,31 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QTextLayout>
-#include <QRawFont>
-#include <QMenuBar>
-#include <QLibraryInfo>
-#include <QKeySequence>
-#include <QGlyphRun>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QTest>
+#include <QTextLayout>
+#include <QTranslator>
 
+#include <QXmlStreamReader>
 #include <tuple>
 #include <utility>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
@@ -186,8 +186,14 @@ QString Misfit(const QWidget& control)
         return {};
     return QStringLiteral("%1 \"%2\": ink %3,%4 %5x%6 outside %7,%8 %9x%10")
         .arg(control.objectName(), text)
-        .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-        .arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height());
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(room.x())
+        .arg(room.y())
+        .arg(room.width())
+        .arg(room.height());
 }
 
 QStringList Misfits(const QWidget& window)
@@ -318,7 +324,7 @@ struct CatalogueMessage {
     QString source;
     QString comment;
     bool numerus = false;
-    QString type;       // of its translation: empty when finished
+    QString type;  // of its translation: empty when finished
     QStringList forms;  // the translation, or each of its plural forms
 };
 
@@ -338,7 +344,8 @@ QList<CatalogueMessage> ReadCatalogue(const QString& path, QString* error)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            messages.append({context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {}});
+            messages.append(
+                {context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {}});
         } else if (messages.isEmpty()) {
             continue;
         } else if (xml.name() == QLatin1String("source")) {
@@ -374,7 +381,6 @@ void LanguageRows(bool withEnglish)
     for (const QString& language : LanguagesSpoken().mid(withEnglish ? 0 : 1))
         QTest::newRow(qPrintable(language)) << language;
 }
-
 
 }  // namespace
 
@@ -496,13 +502,16 @@ void TestTranslations::germanDesktopSpeaksGerman()
     // A box: our texts and buttons.
     QString title;
     QStringList buttons;
-    QVERIFY(AnswerNextDialog<QMessageBox>([&] { ShowMessageBox(&window, QStringLiteral("?"), {BoxButton::Yes, BoxButton::No}); },
-                                          [&](QMessageBox& box) {
-                                              title = box.windowTitle();
-                                              for (QAbstractButton* button : box.buttons())
-                                                  buttons << button->text();
-                                              box.buttons().constLast()->click();
-                                          }));
+    QVERIFY(AnswerNextDialog<QMessageBox>(
+        [&] {
+            ShowMessageBox(&window, QStringLiteral("?"), {BoxButton::Yes, BoxButton::No});
+        },
+        [&](QMessageBox& box) {
+            title = box.windowTitle();
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text();
+            box.buttons().constLast()->click();
+        }));
     QCOMPARE(title, QStringLiteral("Bestätigung"));
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 
@@ -516,7 +525,8 @@ void TestTranslations::germanDesktopSpeaksGerman()
     QVERIFY(AnswerNextDialog<QFileDialog>([&] { (void)files.AskOpenName(); },
                                           [&](QFileDialog& dialog) {
                                               auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
-                                              auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+                                              auto* box = dialog.findChild<QDialogButtonBox*>(
+                                                  QStringLiteral("buttonBox"));
                                               if (label && box) {
                                                   lookIn = label->text();
                                                   cancel = box->button(QDialogButtonBox::Cancel)->text();
@@ -538,8 +548,8 @@ void TestTranslations::overwriteQuestionInThePlayersLanguage_data()
     // Each language's own file, as the translator wrote it.
     for (const char* language : TesseloLanguages) {
         QFile file(QStringLiteral(TESSELO_STRINGS_DIR "/%1/overwrite-question.txt").arg(language));
-        QTest::newRow(language) << LocaleOf(QString::fromLatin1(language))
-                                << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString());
+        QTest::newRow(language) << LocaleOf(QString::fromLatin1(
+            language)) << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString());
     }
     // Another territory of a language takes the language's file.
     QTest::newRow("German, Austria") << QLocale(QLocale::German, QLocale::Austria) << "Datei %1 überschreiben?";
@@ -622,8 +632,8 @@ void TestTranslations::everyTextFitsItsControl()
     QFETCH(QString, language);
     const QLocale locale = LocaleOf(language);
     // The forms are sized for these faces; others draw wider.
-    if (const QString missing = MissingFaces({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                                              QStringLiteral("Liberation Mono")});
+    if (const QString missing = MissingFaces(
+            {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono")});
         !missing.isEmpty())
         QSKIP(qPrintable(missing));
     SpeakLanguage(locale);
@@ -643,11 +653,14 @@ void TestTranslations::everyTextFitsItsControl()
     // "Tiles Left" in Liberation Sans Bold 16 px ends one pixel column past
     // its 69-pixel label.
     if (locale.language() == QLocale::English)
-        misfits.removeIf([](const QString& misfit) { return misfit.startsWith(QLatin1String("Label1 \"Tiles Left\": ink 0,3 70x")); });
+        misfits.removeIf([](const QString& misfit) {
+            return misfit.startsWith(QLatin1String("Label1 \"Tiles Left\": ink 0,3 70x"));
+        });
     // Boxes where the face the package recommends for a script is missing
     // here say nothing of the translation.
-    const bool boxes = std::any_of(misfits.begin(), misfits.end(),
-                                   [](const QString& misfit) { return misfit.contains(QLatin1String("drawn with boxes")); });
+    const bool boxes = std::any_of(misfits.begin(), misfits.end(), [](const QString& misfit) {
+        return misfit.contains(QLatin1String("drawn with boxes"));
+    });
     if (boxes && !QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC")))
         QSKIP("fonts-noto-cjk is not installed: this language's characters have no face here");
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
@@ -725,7 +738,8 @@ void TestTranslations::faultyLetterMessagesAreReported()
     QTest::ignoreMessage(QtWarningMsg, namesWarning);
     QCOMPARE(spokenWith(names + QStringLiteral("|AA"), QStringLiteral("-"), {"a", "b"}), QStringLiteral("a, and b"));
     QTest::ignoreMessage(QtWarningMsg, namesWarning);
-    QCOMPARE(spokenWith(QString(names).replace(QStringLiteral("|M|"), QStringLiteral("||")), QStringLiteral("-"), {"m", "n"}),
+    QCOMPARE(spokenWith(QString(names).replace(QStringLiteral("|M|"), QStringLiteral("||")), QStringLiteral("-"),
+                        {"m", "n"}),
              QStringLiteral("m, and n"));
 
     const QRegularExpression tilesWarning(QStringLiteral("^The tiles of the other join .* name \"(ii|B|)\""));
@@ -816,26 +830,31 @@ void TestTranslations::tilesDrawnTakeTheirPluralForm_data()
     const QLocale spanish(QLocale::Spanish, QLocale::Spain);
     QTest::newRow("English, one") << english << QStringList{"q"} << "Drew q. Tiles left: 87. Score: 4.";
     QTest::newRow("English, two") << english << QStringList{"q", "r"} << "Drew q, and r. Tiles left: 87. Score: 4.";
-    QTest::newRow("French, one")
-        << french << QStringList{"q"} << QStringLiteral("Jeton pioché\u00a0: q. Jetons dans le sac\u00a0: 87. Score\u00a0: 4.");
-    QTest::newRow("French, two")
-        << french << QStringList{"q", "r"}
-        << QStringLiteral("Jetons piochés\u00a0: q et r. Jetons dans le sac\u00a0: 87. Score\u00a0: 4.");
-    QTest::newRow("Spanish, one") << spanish << QStringList{"q"} << "Ficha robada: q. Fichas en la bolsa: 87. Puntos: 4.";
-    QTest::newRow("Spanish, two")
-        << spanish << QStringList{"q", "r"} << "Fichas robadas: q y r. Fichas en la bolsa: 87. Puntos: 4.";
+    QTest::newRow("French, one") << french << QStringList{"q"}
+                                 << QStringLiteral(
+                                        "Jeton pioché\u00a0: q. Jetons dans le sac\u00a0: 87. Score\u00a0: 4.");
+    QTest::newRow("French, two") << french << QStringList{"q", "r"}
+                                 << QStringLiteral(
+                                        "Jetons piochés\u00a0: q et r. Jetons dans le sac\u00a0: 87. Score\u00a0: 4.");
+    QTest::newRow("Spanish, one") << spanish << QStringList{"q"}
+                                  << "Ficha robada: q. Fichas en la bolsa: 87. Puntos: 4.";
+    QTest::newRow("Spanish, two") << spanish << QStringList{"q", "r"}
+                                  << "Fichas robadas: q y r. Fichas en la bolsa: 87. Puntos: 4.";
     const QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
     QTest::newRow("Brazilian Portuguese, one")
         << brazilian << QStringList{"q"} << QStringLiteral("Peça comprada: q. Peças restantes: 87. Pontuação: 4.");
     QTest::newRow("Brazilian Portuguese, two")
-        << brazilian << QStringList{"q", "r"} << QStringLiteral("Peças compradas: q, e r. Peças restantes: 87. Pontuação: 4.");
-    QTest::newRow("Italian, one") << italian << QStringList{"q"} << "Tessera pescata: q. Tessere rimaste: 87. Punteggio: 4.";
-    QTest::newRow("Italian, two")
-        << italian << QStringList{"q", "r"} << "Tessere pescate: q ed r. Tessere rimaste: 87. Punteggio: 4.";
+        << brazilian << QStringList{"q", "r"}
+        << QStringLiteral("Peças compradas: q, e r. Peças restantes: 87. Pontuação: 4.");
+    QTest::newRow("Italian, one") << italian << QStringList{"q"}
+                                  << "Tessera pescata: q. Tessere rimaste: 87. Punteggio: 4.";
+    QTest::newRow("Italian, two") << italian << QStringList{"q", "r"}
+                                  << "Tessere pescate: q ed r. Tessere rimaste: 87. Punteggio: 4.";
     QTest::newRow("Dutch, one") << dutch << QStringList{"q"} << "Getrokken: q. Resterende stenen: 87. Score: 4.";
-    QTest::newRow("Dutch, two") << dutch << QStringList{"q", "r"} << "Getrokken: q en r. Resterende stenen: 87. Score: 4.";
+    QTest::newRow("Dutch, two") << dutch << QStringList{"q", "r"}
+                                << "Getrokken: q en r. Resterende stenen: 87. Score: 4.";
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const QLocale chinese(QLocale::Chinese, QLocale::China);
@@ -917,10 +936,15 @@ struct PluralRule {
 };
 constexpr int PluralCounts[5] = {1, 2, 5, 22, 25};
 constexpr PluralRule PluralRules[] = {
-    {"de", 2, {0, 1, 1, 1, 1}},    {"fr", 2, {0, 1, 1, 1, 1}}, {"es", 2, {0, 1, 1, 1, 1}},
-    {"pt_BR", 2, {0, 1, 1, 1, 1}}, {"it", 2, {0, 1, 1, 1, 1}}, {"nl", 2, {0, 1, 1, 1, 1}},
+    {"de", 2, {0, 1, 1, 1, 1}},
+    {"fr", 2, {0, 1, 1, 1, 1}},
+    {"es", 2, {0, 1, 1, 1, 1}},
+    {"pt_BR", 2, {0, 1, 1, 1, 1}},
+    {"it", 2, {0, 1, 1, 1, 1}},
+    {"nl", 2, {0, 1, 1, 1, 1}},
     // one, few, many
-    {"pl", 3, {0, 1, 2, 1, 2}},    {"ru", 3, {0, 1, 2, 1, 2}},
+    {"pl", 3, {0, 1, 2, 1, 2}},
+    {"ru", 3, {0, 1, 2, 1, 2}},
     {"zh_CN", 1, {0, 0, 0, 0, 0}},
 };
 
@@ -936,8 +960,8 @@ void TestTranslations::countsTakeTheLanguagesPluralForms()
     }
     QVERIFY2(rule, "no plural rule for this language in test_translations.cpp (PluralRules)");
     QString error;
-    const QList<CatalogueMessage> messages =
-        ReadCatalogue(QStringLiteral(TESSELO_REFRESHED_TS_DIR "/tesselo_%1.ts").arg(language), &error);
+    const QList<CatalogueMessage> messages = ReadCatalogue(
+        QStringLiteral(TESSELO_REFRESHED_TS_DIR "/tesselo_%1.ts").arg(language), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     SpeakLanguage(LocaleOf(language));
     QStringList faults;
@@ -953,12 +977,18 @@ void TestTranslations::countsTakeTheLanguagesPluralForms()
         }
         for (int i = 0; i < 5; ++i) {
             const int n = PluralCounts[i];
-            const QString said = QCoreApplication::translate(qPrintable(message.context), qPrintable(message.source),
-                                                             message.comment.isEmpty() ? nullptr : qPrintable(message.comment), n);
+            const QString said = QCoreApplication::translate(
+                qPrintable(message.context), qPrintable(message.source),
+                message.comment.isEmpty() ? nullptr : qPrintable(message.comment), n);
             QString wanted = message.forms[rule->formOf[i]];
             wanted.replace(QLatin1String("%n"), QString::number(n));
             if (said != wanted)
-                faults << QStringLiteral("%1 for %2 is \"%3\", not form %4 \"%5\"").arg(where).arg(n).arg(said).arg(rule->formOf[i]).arg(wanted);
+                faults << QStringLiteral("%1 for %2 is \"%3\", not form %4 \"%5\"")
+                              .arg(where)
+                              .arg(n)
+                              .arg(said)
+                              .arg(rule->formOf[i])
+                              .arg(wanted);
         }
     }
     QVERIFY(numerus > 0);
@@ -992,7 +1022,10 @@ void TestTranslations::mnemonicsUniqueAndVisibleInEveryMenuAndBox()
     // The message box with every button it can have.
     QList<DrawnText> buttons;
     QVERIFY(AnswerNextDialog<QMessageBox>(
-        [&] { ShowMessageBox(&window, QStringLiteral("?"), {BoxButton::Yes, BoxButton::No, BoxButton::Ok, BoxButton::Cancel}); },
+        [&] {
+            ShowMessageBox(&window, QStringLiteral("?"),
+                           {BoxButton::Yes, BoxButton::No, BoxButton::Ok, BoxButton::Cancel});
+        },
         [&](QMessageBox& box) {
             for (QAbstractButton* button : box.buttons())
                 buttons.append({button->text(), button->font()});
@@ -1003,7 +1036,8 @@ void TestTranslations::mnemonicsUniqueAndVisibleInEveryMenuAndBox()
     // The menus, the font dialog and the box's Yes and No are all read.
     QVERIFY(marked >= 20);
     // A descender is found where there is one, so the check can fail.
-    QVERIFY(!OnDescenders(QStringLiteral("Spanish Help"), {{QStringLiteral("A&yuda"), window.menuBar()->font()}}).isEmpty());
+    QVERIFY(!OnDescenders(QStringLiteral("Spanish Help"), {{QStringLiteral("A&yuda"), window.menuBar()->font()}})
+                 .isEmpty());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -1029,7 +1063,9 @@ void TestTranslations::messageBoxAsWideAsItsTitle()
                                               }));
         QVERIFY2(width >= MessageBoxTitleWidth(title),
                  qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its title needs %3")
-                                .arg(title).arg(width).arg(MessageBoxTitleWidth(title))));
+                                .arg(title)
+                                .arg(width)
+                                .arg(MessageBoxTitleWidth(title))));
         // More than Qt's own allowance, which cut the Spanish title under GNOME.
         QVERIFY(MessageBoxTitleWidth(title)
                 > QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50);
@@ -1088,7 +1124,8 @@ void TestTranslations::hanCharactersDrawInTheSimplifiedFace()
         }
         faces.removeDuplicates();
         const QString wanted = monospaced ? QStringLiteral("Noto Sans Mono CJK SC") : face;
-        QVERIFY2(faces == QStringList{wanted}, qPrintable(what + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
+        QVERIFY2(faces == QStringList{wanted},
+                 qPrintable(what + QStringLiteral(": ") + faces.join(QStringLiteral(", "))));
     }
 }
 

@@ -28,6 +28,6 @@ void SetBoard(TGameState& state, const RowList& rows)
 // Everything a refused, failed or cancelled operation must leave alone.
 inline auto Snapshot(const TGameState& s)
 {
-    return std::tuple(s.GameBoard, s.Rack, s.MovingTile, s.TileBag, s.TilesDrawn, s.Score,
-                      s.ScoreText, s.TilesLeftText, s.LettersText);
+    return std::tuple(s.GameBoard, s.Rack, s.MovingTile, s.TileBag, s.TilesDrawn, s.Score, s.ScoreText, s.TilesLeftText,
+                      s.LettersText);
 }

@@ -132,8 +132,7 @@ private slots:
         QTest::newRow("plus") << Rows{".a", "bcd", ".e"} << 8;
         QTest::newRow("diagonal only") << Rows{"a", ".b"} << 0;
         QTest::newRow("star scores as a letter") << Rows{"*a"} << 2;
-        QTest::newRow("top-left corner")
-            << Rows{"ab", "c"} << 4;
+        QTest::newRow("top-left corner") << Rows{"ab", "c"} << 4;
         QTest::newRow("bottom-left corner")
             << Rows{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "a", "ab"} << 4;
         QTest::newRow("bottom-right corner")
@@ -141,7 +140,8 @@ private slots:
         QTest::newRow("left and right columns do not touch") << Rows{"a" + std::string(14, '.') + "b"} << 0;
         QTest::newRow("top and bottom rows do not touch")
             << Rows{"a", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "b"} << 0;
-        QTest::newRow("corner and far edge") << Rows{"", row15 + "b", "", "", "", "", "", "", "", "", "", "", "", "", "", "a"} << 0;
+        QTest::newRow("corner and far edge")
+            << Rows{"", row15 + "b", "", "", "", "", "", "", "", "", "", "", "", "", "", "a"} << 0;
         QTest::newRow("full board") << Rows(16, std::string(16, 'x')) << 960;
     }
     void scoreCountsEdgeContacts()
@@ -212,7 +212,8 @@ private slots:
         QTest::addColumn<qint64>("second");
         QTest::newRow("the epoch and a second later") << qint64(0) << qint64(1);
         QTest::newRow("consecutive seconds today") << qint64(1'700'000'000) << qint64(1'700'000'001);
-        QTest::newRow("seconds differing only above their low 16 bits") << qint64(1'700'000'000) << qint64(1'700'000'000 + (1 << 24));
+        QTest::newRow("seconds differing only above their low 16 bits")
+            << qint64(1'700'000'000) << qint64(1'700'000'000 + (1 << 24));
     }
     void newGamesInDifferentSecondsDealDifferentLetters()
     {
@@ -507,8 +508,7 @@ private slots:
                               << Refusal::BottomRowNotEmpty;
         QTest::newRow("left") << 2 << Rows{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "a"}
                               << Refusal::LeftColumnNotEmpty;
-        QTest::newRow("right") << 3 << Rows{"", "", "", "", "", "", "", row15 + "*"}
-                               << Refusal::RightColumnNotEmpty;
+        QTest::newRow("right") << 3 << Rows{"", "", "", "", "", "", "", row15 + "*"} << Refusal::RightColumnNotEmpty;
     }
     void shiftTowardsAnOccupiedEdgeIsRefused()
     {

@@ -18,11 +18,8 @@ inline TGameState GameInProgress(std::int64_t seconds)
     for (int c = 0; c < TGameState::RackColumns; ++c)
         state.RackCell(c, 0) = Blank;
     state.GetTiles();
-    SetBoard(state, {"................",
-                     "...t.w..........",
-                     "..tessel*o......",
-                     "...s.r..........",
-                     "...t.d.........."});
+    SetBoard(state,
+             {"................", "...t.w..........", "..tessel*o......", "...s.r..........", "...t.d.........."});
     state.MovingTile = CellText(1, 'k');
     state.ScoreText = "123";
     return state;

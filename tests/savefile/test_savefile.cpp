@@ -137,11 +137,16 @@ void TestSaveFile::loadAppliesFileBytes_data()
     QTest::addColumn<int>("lastBagByte");
     QTest::addColumn<int>("drawn");
     QTest::addColumn<QString>("tilesLeft");
-    QTest::newRow("empty file") << 0 << "" << "" << 0 << 0 << "98";
-    QTest::newRow("the board alone") << 256 << "a" << "" << 0 << 0 << "98";
-    QTest::newRow("all but the count's high byte") << 370 << "a" << "a" << int('a') << 0x00020304 << "-131746";
-    QTest::newRow("one game") << 371 << "a" << "a" << int('a') << 0x01020304 << "-16908962";
-    QTest::newRow("longer than a game") << 5000 << "a" << "a" << int('a') << 0x01020304 << "-16908962";
+    QTest::newRow("empty file") << 0 << ""
+                                << "" << 0 << 0 << "98";
+    QTest::newRow("the board alone") << 256 << "a"
+                                     << "" << 0 << 0 << "98";
+    QTest::newRow("all but the count's high byte") << 370 << "a"
+                                                   << "a" << int('a') << 0x00020304 << "-131746";
+    QTest::newRow("one game") << 371 << "a"
+                              << "a" << int('a') << 0x01020304 << "-16908962";
+    QTest::newRow("longer than a game") << 5000 << "a"
+                                        << "a" << int('a') << 0x01020304 << "-16908962";
 }
 
 void TestSaveFile::loadAppliesFileBytes()
