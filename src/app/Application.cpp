@@ -7,6 +7,7 @@
 #include "FrameGate.h"
 #include "Hints.h"
 #include "TileGridAccessible.h"
+#include "TouchPresses.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -75,6 +76,7 @@ void SetUpApplication(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tesselo.Tesselo"));
     InstallHints(app);
     InstallFrameGate(app);
+    InstallTouchPresses(app);
     InstallFontSubstitutes();
     InstallTileGridAccessibility();
 }

@@ -11,9 +11,9 @@ class QWidget;
 // What the program sets up before it makes its first window: its name "Tesselo"
 // and its desktop file's (never a display name, which Qt on X11 would append to
 // every window title), the hint timing, the closing of windows on Wayland
-// (FrameGate.h), the free font substitutes and the screen-reader access to the
-// tile grids. The window tests set their
-// application up the same way.
+// (FrameGate.h), a finger's presses told once (TouchPresses.h), the free font
+// substitutes and the screen-reader access to the tile grids. The window tests
+// set their application up the same way.
 void SetUpApplication(QApplication& app);
 
 // Gives every window the program icon, in the sizes a window manager draws.

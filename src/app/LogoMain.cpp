@@ -11,7 +11,6 @@
 #include "HowToPlay.h"
 #include "Project.h"
 #include "TileText.h"
-#include "TouchPresses.h"
 #include "about.h"
 
 #include <QMouseEvent>
@@ -66,7 +65,6 @@ TLogoAppForm::TLogoAppForm(TPlayerQuestions* player, QWidget* parent)
     // The client area below the menu bar has exactly the declared size; the
     // menu bar's own height depends on the style and its font.
     resize(ui_.Client->minimumSize() + QSize(0, ui_.MainMenu1->sizeHint().height()));
-    InstallTouchPresses(*qApp);
 
     connect(ui_.NewGame1, &QAction::triggered, this, &TLogoAppForm::NewGame1Click);
     connect(ui_.FileOpenItem, &QAction::triggered, ui_.FileOpen1, &QAction::trigger);
