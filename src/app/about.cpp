@@ -19,16 +19,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     connect(ui_.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::showEvent(QShowEvent* event)
-{
-    // The one-line labels are sized to their texts from their left edges, so a
-    // font wider than the declared one does not cut them off. Measuring loads
-    // their fonts, so it waits until the box is shown instead of slowing start-up.
-    for (QLabel* label : {ui_.ProductName, ui_.Version, ui_.Copyright})
-        label->adjustSize();
-    QDialog::showEvent(event);
-}
-
 void TAboutBox::keyPressEvent(QKeyEvent* event)
 {
     // The box has no cancel button, so Escape closes nothing.

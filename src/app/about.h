@@ -13,6 +13,9 @@ class TAboutBox;
 
 // The About window, declared in about.ui. Modal; Enter or OK closes it, Escape
 // does nothing. It opens centred the first time and where it was left after.
+// Each line of its panel is a label as wide as the panel's text column, its
+// text centred, so a line stays centred whatever its length in a language
+// or its width in a font.
 class TAboutBox : public TFormWindow<QDialog, Ui::TAboutBox> {
     Q_OBJECT
 
@@ -21,6 +24,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 };

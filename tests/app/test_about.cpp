@@ -5,15 +5,20 @@
 #include "FrameGate.h"
 #include "ModalDialogs.h"
 #include "Project.h"
+#include "Translations.h"
 #include "WindowFixtures.h"
 #include "WindowTestMain.h"
 #include "about.h"
 #include "ui_LogoMain.h"
 #include "ui_about.h"
 
+#include <QLocale>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -21,17 +26,19 @@ class TestAbout : public QObject {
 private slots:
     // The program's font substitutes, as main() installs them.
     void initTestCase();
+    // English again after a case that spoke another language.
+    void cleanup();
     // The box has no cancel button: only Enter (its default OK button) closes it from the keyboard.
     void onlyEnterClosesFromKeyboard_data();
     void onlyEnterClosesFromKeyboard();
     // Opens centred the first time; a player who moved it finds it there again.
     void reopensWhereThePlayerLeftIt();
-    // The one-line labels are sized to their texts when shown (not at start-up),
-    // from their declared left edges, so a wider font cuts nothing off.
-    void oneLineLabelsFitTheirTextsWhenShown_data();
-    void oneLineLabelsFitTheirTextsWhenShown();
-    // The copyright line (holder and licence) and the web address fit their
-    // declared labels in the declared font, whatever sizing happens on show.
+    // Each line of the panel, and the icon above them, is drawn centred in the
+    // panel in every language, the longest copyright lines too.
+    void everyLineDrawnCentred_data();
+    void everyLineDrawnCentred();
+    // The product name, the version, the copyright line (holder and licence)
+    // and the web address fit their declared labels in the declared fonts.
     void textsFitDeclaredLabels_data();
     void textsFitDeclaredLabels();
     // The version line shows the project's version, whose place the form holds.
@@ -42,6 +49,12 @@ private slots:
 };
 
 void TestAbout::initTestCase() { InstallFontSubstitutes(); }
+
+void TestAbout::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+    InstallTranslations(*qApp);
+}
 
 void TestAbout::onlyEnterClosesFromKeyboard_data()
 {
@@ -103,40 +116,88 @@ void TestAbout::reopensWhereThePlayerLeftIt()
     QCOMPARE(about.frameGeometry().topLeft(), moved);
 }
 
-void TestAbout::oneLineLabelsFitTheirTextsWhenShown_data()
+namespace {
+
+// The columns of image, within columns, where rows hold ink: a pixel unlike the
+// background in any channel by more than a quarter.
+std::pair<int, int> InkColumns(const QImage& image, const QRgb background, const std::pair<int, int>& rows,
+                               const std::pair<int, int>& columns)
 {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QPoint>("declaredTopLeft");
-    QTest::newRow("ProductName") << QStringLiteral("ProductName") << QPoint(104, 80);
-    QTest::newRow("Version") << QStringLiteral("Version") << QPoint(112, 104);
-    QTest::newRow("Copyright") << QStringLiteral("Copyright") << QPoint(73, 120);
+    int left = columns.second + 1;
+    int right = columns.first - 1;
+    for (int y = rows.first; y <= rows.second; ++y) {
+        for (int x = columns.first; x <= columns.second; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::max({qAbs(qRed(pixel) - qRed(background)), qAbs(qGreen(pixel) - qGreen(background)),
+                          qAbs(qBlue(pixel) - qBlue(background))})
+                > 64) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
 }
 
-void TestAbout::oneLineLabelsFitTheirTextsWhenShown()
+}  // namespace
+
+void TestAbout::everyLineDrawnCentred_data()
 {
-    QFETCH(QString, label);
-    QFETCH(QPoint, declaredTopLeft);
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const char* language : TesseloLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestAbout::everyLineDrawnCentred()
+{
+    QFETCH(QString, language);
+    QLocale::setDefault(QLocale(language));
+    InstallTranslations(*qApp);
     TAboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    const auto* shown = about.findChild<QLabel*>(label);
-    QVERIFY(shown);
-    QCOMPARE(shown->size(), shown->sizeHint());
-    QCOMPARE(shown->pos(), declaredTopLeft);
+    const QFrame* panel = about.Form().Panel1;
+    const QImage image = about.grab(panel->geometry()).toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb background = image.pixel(QPoint(panel->contentsRect().center().x(), 3) * ratio);
+    const QRect column = panel->contentsRect();
+    const std::pair<int, int> columns{qRound(column.left() * ratio), qRound((column.right() + 1) * ratio) - 1};
+    for (const QString& name : {QStringLiteral("ProgramIcon"), QStringLiteral("ProductName"), QStringLiteral("Version"),
+                                QStringLiteral("Copyright"), QStringLiteral("Comments")}) {
+        const auto* line = panel->findChild<QLabel*>(name);
+        QVERIFY(line);
+        const auto [left, right] = InkColumns(
+            image, background, {qRound(line->y() * ratio), qRound((line->y() + line->height()) * ratio) - 1}, columns);
+        QVERIFY2(left <= right, qPrintable(name + QStringLiteral(" is not drawn")));
+        // A glyph's bearings differ a pixel from side to side, and an odd
+        // width leaves half a pixel over.
+        QVERIFY2(qAbs((left - columns.first) - (columns.second - right)) <= 2 * ratio,
+                 qPrintable(QStringLiteral("%1 \"%2\": ink from %3 to %4, the panel's column from %5 to %6")
+                                .arg(name, line->text())
+                                .arg(left)
+                                .arg(right)
+                                .arg(columns.first)
+                                .arg(columns.second)));
+    }
 }
 
 void TestAbout::textsFitDeclaredLabels_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QSize>("declaredSize");
-    QTest::newRow("Copyright") << QStringLiteral("Copyright") << QSize(140, 13);
-    QTest::newRow("Comments") << QStringLiteral("Comments") << QSize(110, 13);
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("ProductName") << QStringLiteral("ProductName") << QSize(265, 20) << 16;
+    QTest::newRow("Version") << QStringLiteral("Version") << QSize(265, 13) << 11;
+    QTest::newRow("Copyright") << QStringLiteral("Copyright") << QSize(265, 13) << 11;
+    QTest::newRow("Comments") << QStringLiteral("Comments") << QSize(265, 13) << 11;
 }
 
 void TestAbout::textsFitDeclaredLabels()
 {
     QFETCH(QString, label);
     QFETCH(QSize, declaredSize);
+    QFETCH(int, pixelSize);
     TAboutBox about;
     about.ensurePolished();
     const auto* declared = about.findChild<QLabel*>(label);
@@ -146,7 +207,7 @@ void TestAbout::textsFitDeclaredLabels()
     QVERIFY2(metrics.horizontalAdvance(declared->text()) <= declaredSize.width(),
              qPrintable(QStringLiteral("%1 px wide").arg(metrics.horizontalAdvance(declared->text()))));
     QVERIFY(metrics.height() <= declaredSize.height());
-    QCOMPARE(declared->font().pixelSize(), 11);
+    QCOMPARE(declared->font().pixelSize(), pixelSize);
 }
 
 void TestAbout::versionLineShowsTheProjectVersion()
