@@ -260,18 +260,18 @@ class KWinWindows:
     listed, focused, moved and closed by scripts KWin runs (its scripting
     interface on the session's bus), each printing its answer as one line
     into KWin's log (TESSELO_KWIN_LOG); keys, pointer and touch through the
-    session's KWinInput. KWin draws no title bar or border here (Debian's
-    kwin-wayland only recommends the decorations it draws, and Qt asks for
-    the compositor's), so a window's rect is its area, as on sway."""
+    session's KWinInput. KWin draws the title bar (Breeze's, which Debian's
+    kwin-wayland only recommends: without it Qt draws its own, see
+    scripts/common.sh); a window's rect is its area inside it, as on sway."""
 
     # KWin 5 names the list and the active window clientList and
     # activeClient, KWin 6 windowList and activeWindow; KWin 5 gives a
-    # script no window's area without its frame, which here is the same
-    # (there is no title bar, see the class).
+    # script no window's area inside its frame but its surface's, the same
+    # where KWin draws the title bar.
     _PRELUDE = """
 var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 function described(w) {
-    var area = w.clientGeometry || w.frameGeometry;
+    var area = w.clientGeometry || w.bufferGeometry;
     return {id: String(w.internalId), pid: w.pid, title: w.caption, focused: w.active,
             rect: [area.x, area.y, area.width, area.height]};
 }

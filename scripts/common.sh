@@ -51,8 +51,10 @@ TESSELO_TEST_PACKAGES=(
     # GNOME's compositor, headless, and the PipeWire its screen casts (the
     # frame of its absolute pointer and touch positions) need
     mutter pipewire-bin
-    # KDE's compositor, headless: its fake input holds the seat's devices
-    kwin-wayland
+    # KDE's compositor, headless (its fake input holds the seat's devices),
+    # with the title bars it draws: without them KWin 6 sizes a window that
+    # draws its own as if it had none
+    kwin-wayland kwin-style-breeze
 )
 # What .ci/run needs on top to build and enter a root of another Debian
 # release (.ci/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
