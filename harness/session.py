@@ -44,7 +44,7 @@ namespace.
 
 `session.py press KEY...`, run inside a Wayland session, presses keys
 (xdotool's names: ctrl+n, Return, F1) in the focused window through the
-session's wayvnc (TESSELO_VNC) or mutter's input.
+session's wayvnc (TESSELO_VNC), mutter's input or KWin's.
 
 Benchmarks use it from Python: `with Session(display="x11") as session:`
 gives the same session to the processes they start with

@@ -52,8 +52,9 @@ TESSELO_TEST_PACKAGES=(
     # frame of its absolute pointer and touch positions) need
     mutter pipewire-bin
     # KDE's compositor, headless (its fake input holds the seat's devices),
-    # with the title bars it draws: without them KWin 6 sizes a window that
-    # draws its own as if it had none
+    # with the title bars it draws, as on a KDE desktop: without them Qt
+    # draws its own, and KWin 6 gives the size asked for the window's area
+    # to the whole, title bar and all
     kwin-wayland kwin-style-breeze
 )
 # What .ci/run needs on top to build and enter a root of another Debian
