@@ -26,8 +26,9 @@ from pathlib import Path
 import session
 from session import DEADLINE, Unavailable, end, wait_for
 
-# What KWin's scripts print goes to its standard error, each line after "js: ".
-_ANSWER = re.compile(r"^js: tesselo-(\d+) (.*)$", re.MULTILINE)
+# What KWin's scripts print goes to its standard error, each line after "js: "
+# (where another thread's message begins that line, after it).
+_ANSWER = re.compile(r"js: tesselo-(\d+) (.*)$", re.MULTILINE)
 
 
 class KWinCompositor:
