@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The one way tests and benchmarks get a private desktop session.
 
-    session.py [--display x11|wayland|none] [--compositor sway|mutter] [--screen WxH] [--bus]
+    session.py [--display x11|wayland|none] [--compositor sway|mutter|kwin] [--screen WxH] [--bus]
                [--accessibility] [--screen-reader] -- COMMAND [ARGUMENT...]
     session.py press KEY...
 
@@ -15,7 +15,9 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     holding a virtual keyboard and pointer (see
                     WaylandCompositor), or with --compositor mutter a headless
                     mutter, GNOME's compositor, on the session's bus, driven
-                    through its RemoteDesktop interface (MutterCompositor)
+                    through its RemoteDesktop interface (MutterCompositor), or
+                    with --compositor kwin KDE's KWin, likewise on the
+                    session's bus (harness/kwin.py)
   --display none    no display server
   --bus             a private D-Bus session bus (dbus-run-session)
   --accessibility   --bus and, on it, the AT-SPI bus (at-spi-bus-launcher,
@@ -26,7 +28,8 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
 
 COMMAND sees DISPLAY (or WAYLAND_DISPLAY, SWAYSOCK and TESSELO_VNC, the
 socket of wayvnc on the compositor; on mutter TESSELO_MUTTER_INPUT, the
-socket of its keys, pointer and touch) and QT_QPA_PLATFORM for the display, the
+socket of its keys, pointer and touch; on KWin TESSELO_KWIN_INPUT, the same,
+and TESSELO_KWIN_LOG) and QT_QPA_PLATFORM for the display, the
 bus's DBUS_SESSION_BUS_ADDRESS ("disabled:" without --bus, so nothing reaches a
 session bus of the machine), HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME,
 XDG_DATA_HOME and XDG_RUNTIME_DIR in the folder, TESSELO_SESSION (what was
@@ -41,7 +44,7 @@ namespace.
 
 `session.py press KEY...`, run inside a Wayland session, presses keys
 (xdotool's names: ctrl+n, Return, F1) in the focused window through the
-session's wayvnc (TESSELO_VNC) or mutter's input.
+session's wayvnc (TESSELO_VNC), mutter's input or KWin's.
 
 Benchmarks use it from Python: `with Session(display="x11") as session:`
 gives the same session to the processes they start with
@@ -70,7 +73,7 @@ from pathlib import Path
 SKIP = 77
 DEADLINE = 20.0  # seconds for each part of the session to come up, and to stop
 DISPLAYS = ("x11", "wayland", "none")
-COMPOSITORS = ("sway", "mutter")
+COMPOSITORS = ("sway", "mutter", "kwin")
 AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
 
@@ -220,8 +223,8 @@ class Session:
             elif self.display == "wayland":
                 self._start_wayland()
                 parts.append("wayland")
-                if self.compositor_name == "mutter":
-                    parts += ["mutter", "bus"]
+                if self.compositor_name in ("mutter", "kwin"):
+                    parts += [self.compositor_name, "bus"]
             if self.bus and self.environment["DBUS_SESSION_BUS_ADDRESS"] == "disabled:":
                 self._start_bus()
                 parts.append("bus")
@@ -284,6 +287,9 @@ class Session:
         if self.compositor_name == "mutter":
             self._start_bus()  # first: mutter serves its input on it
             self.compositor = MutterCompositor(self.folder, self.screen, self.environment)
+        elif self.compositor_name == "kwin":
+            self._start_bus()  # first: KWin's scripting is on it
+            self.compositor = _kwin().KWinCompositor(self.folder, self.screen, self.environment)
         else:
             self.compositor = WaylandCompositor(self.folder, self.screen, xwayland=self.screen_reader)
         self._started.extend(self.compositor.start())
@@ -1535,11 +1541,20 @@ class MutterWindows:
         return 0, 0, int(width), int(height)
 
 
+def _kwin():
+    """harness/kwin.py, which imports this module by its name."""
+    sys.modules.setdefault("session", sys.modules[__name__])
+    import kwin
+    return kwin
+
+
 def wayland_windows(environment):
     """The windows of the session's compositor: WaylandWindows on sway,
-    MutterWindows on mutter."""
+    MutterWindows on mutter, KWinWindows on KWin."""
     if "mutter" in environment.get("TESSELO_SESSION", "").split():
         return MutterWindows(environment)
+    if "kwin" in environment.get("TESSELO_SESSION", "").split():
+        return _kwin().KWinWindows(environment)
     return WaylandWindows(environment)
 
 
@@ -1553,6 +1568,8 @@ def main():
         try:
             if "TESSELO_MUTTER_INPUT" in os.environ:
                 keyboard = MutterKeyboard(os.environ["TESSELO_MUTTER_INPUT"])
+            elif "TESSELO_KWIN_INPUT" in os.environ:  # KWinInput takes MutterInput's requests
+                keyboard = MutterKeyboard(os.environ["TESSELO_KWIN_INPUT"])
             else:
                 keyboard = VncKeyboard(os.environ["TESSELO_VNC"])
         except (KeyError, Unavailable) as why:

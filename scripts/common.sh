@@ -51,6 +51,11 @@ TESSELO_TEST_PACKAGES=(
     # GNOME's compositor, headless, and the PipeWire its screen casts (the
     # frame of its absolute pointer and touch positions) need
     mutter pipewire-bin
+    # KDE's compositor, headless (its fake input holds the seat's devices),
+    # with the title bars it draws, as on a KDE desktop: without them Qt
+    # draws its own, and KWin 6 gives the size asked for the window's area
+    # to the whole, title bar and all
+    kwin-wayland kwin-style-breeze
 )
 # What .ci/run needs on top to build and enter a root of another Debian
 # release (.ci/debian-root.sh): mmdebstrap builds it, bwrap runs in it.
@@ -68,7 +73,7 @@ as_root() {
 
 # What the tests run, by command: where one is missing, its tests skip and say so.
 TESSELO_TEST_TOOLS=(
-    Xvfb sway wayvnc grim mutter pipewire Xwayland xhost xdotool pdftoppm cupsd orca speech-dispatcher python3
+    Xvfb sway wayvnc grim mutter pipewire kwin_wayland Xwayland xhost xdotool pdftoppm cupsd orca speech-dispatcher python3
     desktop-file-validate appstreamcli mandoc reuse dpkg-buildpackage lintian hardening-check
 )
 

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
@@ -63,9 +65,9 @@ inline bool WaitUntilActive(QWidget& window)
 }
 
 // Activates window as the player's click on it does: on Wayland the
-// session's compositor (sway, whose socket the session names in SWAYSOCK)
-// focuses it, found by its title. mutter lists its windows to no one: there
-// the player's Alt+Escape (its own "cycle-windows" key) goes round them
+// session's compositor (sway, whose socket the session names in SWAYSOCK,
+// or KWin) focuses it, found by its title. mutter lists its windows to no
+// one: there the player's Alt+Escape (its own "cycle-windows" key) goes round them
 // through the session's keyboard until this one is active.
 inline void ActivateAsPlayer(QWidget& window)
 {
@@ -83,6 +85,17 @@ inline void ActivateAsPlayer(QWidget& window)
                 return;
         }
         QTest::qFail("Alt+Escape did not bring the window to the front on mutter", __FILE__, __LINE__);
+        return;
+    }
+    // KWin's own script activates it (harness/kwin.py, beside session.py).
+    if (qEnvironmentVariable("TESSELO_SESSION").split(QLatin1Char(' ')).contains(QLatin1String("kwin"))) {
+        const QString script =
+            QFileInfo(QStringLiteral(TESSELO_SESSION_SCRIPT)).dir().filePath(QStringLiteral("kwin.py"));
+        if (QProcess::execute(QStringLiteral("python3"), {script, QStringLiteral("activate"), window.windowTitle()})
+            != 0)
+            QTest::qFail("KWin did not activate the window", __FILE__, __LINE__);
+        else if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 15000))
+            QTest::qFail("the window KWin activated did not become active", __FILE__, __LINE__);
         return;
     }
 #endif

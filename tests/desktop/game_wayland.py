@@ -165,5 +165,7 @@ def played(windows, game, folder, mutter=False):
 
 
 if __name__ == "__main__":
-    on_mutter = "mutter" in os.environ.get("TESSELO_SESSION", "").split()
-    sys.exit(run_check("game_wayland.py", "wayland", ("mutter",) if on_mutter else ("swaymsg", "wayvnc", "grim"), play))
+    compositor = {"mutter": ("mutter",), "kwin": ("kwin_wayland",)}
+    parts = os.environ.get("TESSELO_SESSION", "").split()
+    tools = next((tools for name, tools in compositor.items() if name in parts), ("swaymsg", "wayvnc", "grim"))
+    sys.exit(run_check("game_wayland.py", "wayland", tools, play))
