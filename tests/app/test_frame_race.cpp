@@ -1,33 +1,43 @@
 // SPDX-FileCopyrightText: 2026 The Tesselo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every window the program closes survives closing while its frame is being
-// answered, on Wayland with Qt 6.4, under FrameRaceShim (LD_PRELOAD), which
+// Every window the program closes or hides, popups and menus among them,
+// survives it while its frame is being answered, on Wayland with Qt 6.4, under FrameRaceShim (LD_PRELOAD), which
 // holds each answer back long enough for a close to fall inside it. Without
 // the shim the suite cannot show anything and fails.
 
 #include "Application.h"
+#include "FontDialog.h"
+#include "FrameGate.h"
 #include "HowToPlay.h"
 #include "LogoMain.h"
 #include "MessageBox.h"
 #include "about.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -113,6 +123,8 @@ private slots:
     void boxesClosedByAKeyAsTheyAreDrawn();
     void windowsClosedByTheirCloseBoxAsTheyAreDrawn();
     void hintHiddenOnItsTimerAsItIsRedrawn();
+    void popupsHiddenAsTheyAreRedrawn_data();
+    void popupsHiddenAsTheyAreRedrawn();
 };
 
 void TestFrameRace::initTestCase()
@@ -259,6 +271,165 @@ void TestFrameRace::hintHiddenOnItsTimerAsItIsRedrawn()
         QVERIFY(HeldAnswersHandled());
     }
     QVERIFY2(closedWhileHeld > 0, "the hint never closed while a frame of its was answered");
+}
+
+namespace {
+
+// The windows whose popups are opened, made as a row needs them.
+struct TPopupOwners {
+    TLogoAppForm main;
+    std::unique_ptr<TFontDialog> fontDialog;
+
+    QWidget* Shown(QWidget* window)
+    {
+        window->show();
+        window->raise();
+        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+    QMenu* Menu(const char* name) { return main.findChild<QMenu*>(QLatin1String(name)); }
+    QMenu* MenuOpened(const char* name)
+    {
+        if (!Shown(&main))
+            return nullptr;
+        QMenu* menu = Menu(name);
+        QMenuBar* bar = main.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        return menu;
+    }
+    QAction* Action(const char* name) { return main.findChild<QAction*>(QLatin1String(name)); }
+    QComboBox* ColourBox()
+    {
+        if (!fontDialog || !fontDialog->isVisible())
+            fontDialog = std::make_unique<TFontDialog>(&main);
+        if (!Shown(fontDialog.get()))
+            return nullptr;
+        auto* box = fontDialog->findChild<QComboBox*>(QStringLiteral("ColourBox"));
+        box->showPopup();
+        return box;
+    }
+    THowToPlay* HowToPlay() { return main.findChild<THowToPlay*>(); }
+};
+
+// Opens a popup over owners' windows; the popup, once shown.
+using OpenPopup = std::function<QWidget*(TPopupOwners&)>;
+// Hides it as a player would.
+using HidePopup = std::function<void(TPopupOwners&, QWidget&)>;
+
+QWidget* ActivePopup()
+{
+    QWidget* popup = nullptr;
+    return QTest::qWaitFor(
+               [&] {
+                   popup = QApplication::activePopupWidget();
+                   return popup && popup->windowHandle() && popup->windowHandle()->isExposed();
+               },
+               DeadlineMs)
+        ? popup
+        : nullptr;
+}
+
+void Key(QWidget& popup, Qt::Key key)
+{
+    QWidget* receiver = popup.focusWidget() ? popup.focusWidget() : &popup;
+    QTest::keyClick(receiver, key);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(OpenPopup)
+Q_DECLARE_METATYPE(HidePopup)
+
+void TestFrameRace::popupsHiddenAsTheyAreRedrawn_data()
+{
+    QTest::addColumn<OpenPopup>("open");
+    QTest::addColumn<HidePopup>("hide");
+    const OpenPopup fileMenu = [](TPopupOwners& owners) -> QWidget* {
+        return owners.MenuOpened("File1") ? ActivePopup() : nullptr;
+    };
+    const OpenPopup helpMenuAtHowToPlay = [](TPopupOwners& owners) -> QWidget* {
+        QMenu* menu = owners.MenuOpened("Help1");
+        if (!menu || ActivePopup() != menu)
+            return nullptr;
+        menu->setActiveAction(owners.Action("HelpHowToPlayItem"));
+        return menu;
+    };
+    const OpenPopup colourList = [](TPopupOwners& owners) -> QWidget* {
+        return owners.ColourBox() ? ActivePopup() : nullptr;
+    };
+    QTest::newRow("File menu, Escape") << fileMenu
+                                       << HidePopup([](TPopupOwners&, QWidget& menu) { Key(menu, Qt::Key_Escape); });
+    QTest::newRow("File menu, a click outside") << fileMenu << HidePopup([](TPopupOwners&, QWidget& menu) {
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, QPoint(menu.width() + 40, menu.height() + 40));
+    });
+    QTest::newRow("File menu, on to the Edit menu by Right")
+        << fileMenu << HidePopup([](TPopupOwners&, QWidget& menu) { Key(menu, Qt::Key_Right); });
+    QTest::newRow("Help menu, How to Play chosen by Enter")
+        << helpMenuAtHowToPlay << HidePopup([](TPopupOwners&, QWidget& menu) { Key(menu, Qt::Key_Return); });
+    QTest::newRow("Help menu, How to Play clicked")
+        << helpMenuAtHowToPlay << HidePopup([](TPopupOwners& owners, QWidget& menu) {
+               auto& help = static_cast<QMenu&>(menu);
+               QTest::mouseClick(&menu, Qt::LeftButton, {},
+                                 help.actionGeometry(owners.Action("HelpHowToPlayItem")).center());
+           });
+    QTest::newRow("How to Play's context menu, Escape") << OpenPopup([](TPopupOwners& owners) -> QWidget* {
+        owners.Action("HelpHowToPlayItem")->trigger();
+        THowToPlay* howToPlay = owners.HowToPlay();
+        if (!howToPlay || !QTest::qWaitForWindowExposed(howToPlay))
+            return nullptr;
+        QWidget* text = howToPlay->findChild<QTextBrowser*>()->viewport();
+        const QPoint at(20, 20);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, text->mapToGlobal(at));
+        QCoreApplication::sendEvent(text, &menu);
+        return ActivePopup();
+    }) << HidePopup([](TPopupOwners&, QWidget& menu) { Key(menu, Qt::Key_Escape); });
+    QTest::newRow("font dialog's colour list, Escape")
+        << colourList << HidePopup([](TPopupOwners&, QWidget& list) { Key(list, Qt::Key_Escape); });
+    QTest::newRow("font dialog's colour list, a colour chosen by Enter")
+        << colourList << HidePopup([](TPopupOwners&, QWidget& list) { Key(list, Qt::Key_Return); });
+    QTest::newRow("font dialog's colour list, a click outside")
+        << colourList << HidePopup([](TPopupOwners&, QWidget& list) {
+               QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(list.width() + 40, list.height() + 40));
+           });
+    QTest::newRow("font dialog's colour list, the dialog closed")
+        << colourList << HidePopup([](TPopupOwners& owners, QWidget&) { owners.fontDialog->windowHandle()->close(); });
+    QTest::newRow("File menu, its window closed")
+        << fileMenu << HidePopup([](TPopupOwners& owners, QWidget&) { owners.main.windowHandle()->close(); });
+}
+
+// Each popup is redrawn and, while the compositor's answer to that frame is
+// held back, hidden the way its row says.
+void TestFrameRace::popupsHiddenAsTheyAreRedrawn()
+{
+    QFETCH(OpenPopup, open);
+    QFETCH(HidePopup, hide);
+    TPopupOwners owners;
+    for (int round = 0; round < 3; ++round) {
+        QPointer<QWidget> popup = open(owners);
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitFor([] { return FrameAnswersHeld() == 0; }, DeadlineMs));
+        popup->update();
+        QVERIFY2(QTest::qWaitFor([] { return FrameAnswersHeld() > 0; }, DeadlineMs), "the popup drew nothing");
+        hide(owners, *popup);
+        QVERIFY(QTest::qWaitFor([&] { return !popup || !popup->isVisible(); }, DeadlineMs));
+        QVERIFY(HeldAnswersHandled());
+        // What the row opened or left open is closed through the gate.
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                return FrameAnswersHeld() == 0
+                    && std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return CloseIsWaiting(*w); });
+            },
+            DeadlineMs));
+        while (QWidget* left = QApplication::activePopupWidget()) {
+            left->close();
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != left; }, DeadlineMs));
+        }
+        if (THowToPlay* howToPlay = owners.HowToPlay(); howToPlay && howToPlay->isVisible()) {
+            howToPlay->close();
+            QVERIFY(QTest::qWaitFor([&] { return !howToPlay->isVisible(); }, DeadlineMs));
+        }
+        QVERIFY(HeldAnswersHandled());
+    }
 }
 
 int main(int argc, char* argv[])
