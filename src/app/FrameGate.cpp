@@ -143,7 +143,7 @@ private:
         int timer = 0;
         int answers = 0;
         bool redrawHeld = false;
-        bool waitsForPopups = false;
+        bool waitsForCompanions = false;
         bool finished = false;  // a dialog's answer was given as it closed
         bool deleteAfter = false;
         QMetaObject::Connection finishedConnection;
@@ -180,8 +180,8 @@ private:
         } else if (held->answers == 2) {
             QTimer::singleShot(20, this, [this, key = held.key()] {
                 if (const auto found = held_.find(key); found != held_.end() && found->answers >= 2) {
-                    found->waitsForPopups = HasHeldPopup(found->handle);
-                    if (!found->waitsForPopups)
+                    found->waitsForCompanions = HasHeldCompanion(found->handle);
+                    if (!found->waitsForCompanions)
                         Release(key);
                 }
             });
@@ -219,36 +219,39 @@ private:
             });
         }
         handle->requestUpdate();
-        // Qt takes a window's popups (its menus, lists and hints) down with
-        // it, without their close: they close first, each waiting as a window
-        // does, and the window waits for them.
+        // What goes with the window closes first, each waiting as a window
+        // does, and the window waits for it.
         if (window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip) {
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top != window && top->isVisible() && IsPopupOf(*top, handle))
+                if (top != window && top->isVisible() && GoesWith(*top, handle))
                     top->close();
             }
         }
         return true;
     }
 
-    // Whether window is a popup or hint that Qt's Wayland plugin takes down
-    // with parent: one whose transient parents lead to parent, or which has
-    // none, as the plugin then gives it the window that last had input.
-    static bool IsPopupOf(const QWidget& window, const QWindow* parent)
+    // Whether window goes with parent: a popup or hint, which Qt's Wayland
+    // plugin takes down with its parent without a close (one whose transient
+    // parents lead to parent, or that has none, as the plugin then gives it
+    // the window that last had input); or a window over parent (How to Play
+    // over the game), which the program, ending as its last main window
+    // closes, would delete shown.
+    static bool GoesWith(const QWidget& window, const QWindow* parent)
     {
-        if ((window.windowType() != Qt::Popup && window.windowType() != Qt::ToolTip) || !window.windowHandle())
+        const QWindow* handle = window.windowHandle();
+        if (!handle)
             return false;
-        for (const QWindow* above = window.windowHandle()->transientParent(); above; above = above->transientParent()) {
+        for (const QWindow* above = handle->transientParent(); above; above = above->transientParent()) {
             if (above == parent)
                 return true;
         }
-        return !window.windowHandle()->transientParent();
+        return (window.windowType() == Qt::Popup || window.windowType() == Qt::ToolTip) && !handle->transientParent();
     }
 
-    bool HasHeldPopup(const QWindow* parent) const
+    bool HasHeldCompanion(const QWindow* parent) const
     {
         return std::any_of(held_.begin(), held_.end(),
-                           [parent](const Held& held) { return held.window && IsPopupOf(*held.window, parent); });
+                           [parent](const Held& held) { return held.window && GoesWith(*held.window, parent); });
     }
 
     // A held window hidden by other means than its close: a closed one is
@@ -268,18 +271,18 @@ private:
         disconnect(shown.finishedConnection);
         if (shown.redrawHeld)
             QCoreApplication::postEvent(shown.window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-        ReleaseThoseWaitingForPopups();
+        ReleaseThoseWaitingForCompanions();
     }
 
-    void ReleaseThoseWaitingForPopups()
+    void ReleaseThoseWaitingForCompanions()
     {
         QMetaObject::invokeMethod(
             this,
             [this] {
                 for (auto held = held_.begin(); held != held_.end(); ++held) {
-                    if (held->waitsForPopups && !HasHeldPopup(held->handle)) {
+                    if (held->waitsForCompanions && !HasHeldCompanion(held->handle)) {
                         Release(held.key());
-                        return ReleaseThoseWaitingForPopups();
+                        return ReleaseThoseWaitingForCompanions();
                     }
                 }
             },
@@ -387,7 +390,7 @@ private:
                 this, [window = held.window] { delete window; }, Qt::QueuedConnection);
         else if (held.redrawHeld && held.window->isVisible())
             QCoreApplication::postEvent(held.window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-        ReleaseThoseWaitingForPopups();
+        ReleaseThoseWaitingForCompanions();
     }
 
     struct Settling {

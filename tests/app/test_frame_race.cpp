@@ -277,37 +277,64 @@ namespace {
 
 // The windows whose popups are opened, made as a row needs them.
 struct TPopupOwners {
-    TLogoAppForm main;
+    std::unique_ptr<TLogoAppForm> game;
     std::unique_ptr<TFontDialog> fontDialog;
 
+    TLogoAppForm& Game()
+    {
+        if (!game)
+            game = std::make_unique<TLogoAppForm>();
+        return *game;
+    }
     QWidget* Shown(QWidget* window)
     {
         window->show();
         window->raise();
         return QTest::qWaitForWindowExposed(window) ? window : nullptr;
     }
-    QMenu* Menu(const char* name) { return main.findChild<QMenu*>(QLatin1String(name)); }
     QMenu* MenuOpened(const char* name)
     {
-        if (!Shown(&main))
+        if (!Shown(&Game()))
             return nullptr;
-        QMenu* menu = Menu(name);
-        QMenuBar* bar = main.menuBar();
+        auto* menu = game->findChild<QMenu*>(QLatin1String(name));
+        QMenuBar* bar = game->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
         return menu;
     }
-    QAction* Action(const char* name) { return main.findChild<QAction*>(QLatin1String(name)); }
+    QAction* Action(const char* name) { return Game().findChild<QAction*>(QLatin1String(name)); }
     QComboBox* ColourBox()
     {
         if (!fontDialog || !fontDialog->isVisible())
-            fontDialog = std::make_unique<TFontDialog>(&main);
+            fontDialog = std::make_unique<TFontDialog>(&Game());
         if (!Shown(fontDialog.get()))
             return nullptr;
         auto* box = fontDialog->findChild<QComboBox*>(QStringLiteral("ColourBox"));
         box->showPopup();
         return box;
     }
-    THowToPlay* HowToPlay() { return main.findChild<THowToPlay*>(); }
+    THowToPlay* HowToPlay() { return game ? game->findChild<THowToPlay*>() : nullptr; }
+    THowToPlay* HowToPlayShown()
+    {
+        Action("HelpHowToPlayItem")->trigger();
+        THowToPlay* howToPlay = HowToPlay();
+        return howToPlay && QTest::qWaitForWindowExposed(howToPlay) ? howToPlay : nullptr;
+    }
+    // Closes every window still shown through the gate, as the player would.
+    bool Closed()
+    {
+        for (QWidget* window : {static_cast<QWidget*>(HowToPlay()), static_cast<QWidget*>(fontDialog.get()),
+                                static_cast<QWidget*>(game.get())}) {
+            if (window && window->isVisible())
+                window->close();
+        }
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return QTest::qWaitFor(
+                   [&] {
+                       return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+                   },
+                   DeadlineMs)
+            && HeldAnswersHandled();
+    }
 };
 
 // Opens a popup over owners' windows; the popup, once shown.
@@ -393,11 +420,19 @@ void TestFrameRace::popupsHiddenAsTheyAreRedrawn_data()
     QTest::newRow("font dialog's colour list, the dialog closed")
         << colourList << HidePopup([](TPopupOwners& owners, QWidget&) { owners.fontDialog->windowHandle()->close(); });
     QTest::newRow("File menu, its window closed")
-        << fileMenu << HidePopup([](TPopupOwners& owners, QWidget&) { owners.main.windowHandle()->close(); });
+        << fileMenu << HidePopup([](TPopupOwners& owners, QWidget&) { owners.game->windowHandle()->close(); });
+    // As the program ends once the game's window closed, and deletes it.
+    QTest::newRow("How to Play, the program ended") << OpenPopup([](TPopupOwners& owners) -> QWidget* {
+        return owners.Shown(&owners.Game()) ? owners.HowToPlayShown() : nullptr;
+    }) << HidePopup([](TPopupOwners& owners, QWidget&) {
+        owners.game->windowHandle()->close();
+        if (QTest::qWaitFor([&] { return !owners.game->isVisible(); }, DeadlineMs))
+            owners.game.reset();
+    });
 }
 
-// Each popup is redrawn and, while the compositor's answer to that frame is
-// held back, hidden the way its row says.
+// Each popup (or window) is redrawn and, while the compositor's answer to that
+// frame is held back, hidden the way its row says.
 void TestFrameRace::popupsHiddenAsTheyAreRedrawn()
 {
     QFETCH(OpenPopup, open);
@@ -405,10 +440,11 @@ void TestFrameRace::popupsHiddenAsTheyAreRedrawn()
     TPopupOwners owners;
     for (int round = 0; round < 3; ++round) {
         QPointer<QWidget> popup = open(owners);
-        QVERIFY(popup);
+        QVERIFY2(popup, qPrintable(QStringLiteral("round %1").arg(round)));
         QVERIFY(QTest::qWaitFor([] { return FrameAnswersHeld() == 0; }, DeadlineMs));
         popup->update();
-        QVERIFY2(QTest::qWaitFor([] { return FrameAnswersHeld() > 0; }, DeadlineMs), "the popup drew nothing");
+        QVERIFY2(QTest::qWaitFor([] { return FrameAnswersHeld() > 0; }, DeadlineMs),
+                 qPrintable(QStringLiteral("the popup drew nothing in round %1").arg(round)));
         hide(owners, *popup);
         QVERIFY(QTest::qWaitFor([&] { return !popup || !popup->isVisible(); }, DeadlineMs));
         QVERIFY(HeldAnswersHandled());
@@ -430,6 +466,7 @@ void TestFrameRace::popupsHiddenAsTheyAreRedrawn()
         }
         QVERIFY(HeldAnswersHandled());
     }
+    QVERIFY(owners.Closed());
 }
 
 int main(int argc, char* argv[])
