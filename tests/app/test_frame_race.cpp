@@ -286,11 +286,13 @@ struct TPopupOwners {
             game = std::make_unique<TLogoAppForm>();
         return *game;
     }
-    QWidget* Shown(QWidget* window)
+    // Shown and active: activated after its popup opened, a window would
+    // close the popup.
+    static QWidget* Shown(QWidget* window)
     {
         window->show();
         window->raise();
-        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, DeadlineMs) ? window : nullptr;
     }
     QMenu* MenuOpened(const char* name)
     {
@@ -317,7 +319,7 @@ struct TPopupOwners {
     {
         Action("HelpHowToPlayItem")->trigger();
         THowToPlay* howToPlay = HowToPlay();
-        return howToPlay && QTest::qWaitForWindowExposed(howToPlay) ? howToPlay : nullptr;
+        return howToPlay && Shown(howToPlay) ? howToPlay : nullptr;
     }
     // Closes every window still shown through the gate, as the player would.
     bool Closed()
