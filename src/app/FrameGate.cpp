@@ -46,13 +46,17 @@ public:
         case QEvent::MouseMove:
         case QEvent::Wheel: return watched->isWidgetType() && HoldInput(static_cast<QWidget*>(watched), event);
         case QEvent::ShortcutOverride:
-            // A list box's list hides as it is asked whether it takes Enter;
-            // a menu only answers, and the shortcuts of its items, which Qt
-            // tries when the menu does not take the key, stay at hand.
-            if (watched->isWidgetType() && !qobject_cast<QMenu*>(static_cast<QWidget*>(watched)->window())
-                && HoldInput(static_cast<QWidget*>(watched), event)) {
-                event->accept();
-                return true;
+            // A list box's list hides as it is asked whether it takes Enter,
+            // so the question waits, taken; a menu only answers, and the
+            // shortcuts Qt tries when no one takes the key (a menu's items',
+            // a window's) stay at hand.
+            if (watched->isWidgetType()) {
+                const QWidget* window = static_cast<QWidget*>(watched)->window();
+                if (window->windowType() == Qt::Popup && !qobject_cast<const QMenu*>(window)
+                    && HoldInput(static_cast<QWidget*>(watched), event)) {
+                    event->accept();
+                    return true;
+                }
             }
             return false;
         case QEvent::Hide:
@@ -344,7 +348,8 @@ private:
     void Replay()
     {
         settling_.clear();
-        killTimer(settleTimer_);
+        if (settleTimer_)
+            killTimer(settleTimer_);
         settleTimer_ = 0;
         std::vector<WaitingInput> waiting = std::move(waitingInput_);
         waitingInput_.clear();
