@@ -19,13 +19,16 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -107,6 +110,10 @@ int HideBareWindow(int argc, char* argv[])
     window.hide();
     if (!HeldAnswersHandled())
         return 2;
+    // libwayland aborts just after the answer's handler returns, on the frame
+    // thread: a process ending at once could end first, on a loaded machine.
+    // Only one that survives waits.
+    QTest::qWait(1000);
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -275,10 +282,25 @@ void TestFrameRace::hintHiddenOnItsTimerAsItIsRedrawn()
 
 namespace {
 
+QWidget* ActivePopup()
+{
+    QWidget* popup = nullptr;
+    return QTest::qWaitFor(
+               [&] {
+                   popup = QApplication::activePopupWidget();
+                   return popup && popup->windowHandle() && popup->windowHandle()->isExposed();
+               },
+               DeadlineMs)
+        ? popup
+        : nullptr;
+}
+
 // The windows whose popups are opened, made as a row needs them.
 struct TPopupOwners {
     std::unique_ptr<TLogoAppForm> game;
     std::unique_ptr<TFontDialog> fontDialog;
+    std::unique_ptr<QFileDialog> fileDialog;
+    QTemporaryDir folder;
 
     TLogoAppForm& Game()
     {
@@ -314,6 +336,25 @@ struct TPopupOwners {
         box->showPopup();
         return box;
     }
+    // The file name's completion list, shown for a name typed in part.
+    QWidget* CompletionList()
+    {
+        if (!fileDialog || !fileDialog->isVisible()) {
+            QFile saved(folder.filePath(QStringLiteral("saved.tsg")));
+            if (!saved.open(QIODevice::WriteOnly))
+                return nullptr;
+            fileDialog = std::make_unique<QFileDialog>(&Game(), QString(), folder.path());
+            fileDialog->setOption(QFileDialog::DontUseNativeDialog);
+        }
+        if (!Shown(fileDialog.get()))
+            return nullptr;
+        auto* name = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name || !name->completer())
+            return nullptr;
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("sav"));
+        return ActivePopup();
+    }
     THowToPlay* HowToPlay() { return game ? game->findChild<THowToPlay*>() : nullptr; }
     THowToPlay* HowToPlayShown()
     {
@@ -325,7 +366,7 @@ struct TPopupOwners {
     bool Closed()
     {
         for (QWidget* window : {static_cast<QWidget*>(HowToPlay()), static_cast<QWidget*>(fontDialog.get()),
-                                static_cast<QWidget*>(game.get())}) {
+                                static_cast<QWidget*>(fileDialog.get()), static_cast<QWidget*>(game.get())}) {
             if (window && window->isVisible())
                 window->close();
         }
@@ -343,19 +384,6 @@ struct TPopupOwners {
 using OpenPopup = std::function<QWidget*(TPopupOwners&)>;
 // Hides it as a player would.
 using HidePopup = std::function<void(TPopupOwners&, QWidget&)>;
-
-QWidget* ActivePopup()
-{
-    QWidget* popup = nullptr;
-    return QTest::qWaitFor(
-               [&] {
-                   popup = QApplication::activePopupWidget();
-                   return popup && popup->windowHandle() && popup->windowHandle()->isExposed();
-               },
-               DeadlineMs)
-        ? popup
-        : nullptr;
-}
 
 void Key(QWidget& popup, Qt::Key key)
 {
@@ -421,6 +449,12 @@ void TestFrameRace::popupsHiddenAsTheyAreRedrawn_data()
            });
     QTest::newRow("font dialog's colour list, the dialog closed")
         << colourList << HidePopup([](TPopupOwners& owners, QWidget&) { owners.fontDialog->windowHandle()->close(); });
+    const OpenPopup completionList = [](TPopupOwners& owners) { return owners.CompletionList(); };
+    QTest::newRow("file dialog's completion list, a name chosen by Enter")
+        << completionList << HidePopup([](TPopupOwners&, QWidget& list) { Key(list, Qt::Key_Return); });
+    QTest::newRow("file dialog's completion list, the dialog closed")
+        << completionList
+        << HidePopup([](TPopupOwners& owners, QWidget&) { owners.fileDialog->windowHandle()->close(); });
     QTest::newRow("File menu, its window closed")
         << fileMenu << HidePopup([](TPopupOwners& owners, QWidget&) { owners.game->windowHandle()->close(); });
     // As the program ends once the game's window closed, and deletes it.
