@@ -16,8 +16,10 @@ class QWidget;
 // completion list without one, in answer to a key or a click on it (Escape, an
 // item chosen, a click outside, the menu bar's next menu): input for a shown
 // popup waits instead, until no popup has a frame on its way. The popups and
-// hints of a closing window, which Qt takes down with it, close first. Nothing
-// of the program hides a shown window by other means or deletes one shown.
+// hints of a closing window, which Qt takes down with it, close first, and so
+// do the windows over it (How to Play over the game, which the program would
+// delete shown as it ends). Nothing of the program hides a shown window by
+// other means or deletes one shown.
 // Elsewhere it changes nothing; installing it again changes nothing.
 void InstallFrameGate(QApplication& app);
 
