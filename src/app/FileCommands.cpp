@@ -76,10 +76,11 @@ std::optional<QString> TFileDialogs::Ask(QFileDialog& dialog, QString& lastName)
     const int result = dialog.exec();
     // Enter accepts the dialog even while the file name's completion list is
     // up, and that list, a popup window of its own that holds the keyboard,
-    // would outlive the dialog and keep every key from the main window.
+    // would outlive the dialog and keep every key from the main window. It is
+    // closed, not hidden, as a window closes (FrameGate.h).
     for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
         if (QAbstractItemView* list = completer->popup())
-            list->hide();
+            list->close();
     }
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
