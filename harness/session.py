@@ -283,7 +283,7 @@ class Session:
     def _start_wayland(self):
         if self.compositor_name == "mutter":
             self._start_bus()  # first: mutter serves its input on it
-            self.compositor = MutterCompositor(self.folder, self.screen, self.environment)
+            self.compositor = MutterCompositor(self.folder, self.screen, self.environment, xwayland=self.screen_reader)
         else:
             self.compositor = WaylandCompositor(self.folder, self.screen, xwayland=self.screen_reader)
         self._started.extend(self.compositor.start())
@@ -409,7 +409,8 @@ class Session:
             # $DISPLAY: their own modifier key) and end without an X display;
             # a Wayland desktop gives them its compositor's Xwayland (see
             # docs/workarounds.md, "Orca needs an X display").
-            environment = dict(environment, DISPLAY=self.compositor.x_display)
+            environment = dict(environment, DISPLAY=self.compositor.x_display,
+                               **self.compositor.x_authority())
         orca = self._start(command, "orca.log", env=environment)
         try:
             wait_for("Orca to say it is on", lambda: orca.poll() is not None or spoken.stat().st_size)
@@ -548,6 +549,9 @@ class WaylandCompositor:
                 raise Unavailable(f"sway named no Xwayland display within {DEADLINE:.0f} s: {_tail(log)}") from None
         return started
 
+    def x_authority(self):
+        return {}  # xhost lets the session's user in
+
     def client_environment(self):
         return {"WAYLAND_DISPLAY": str(self.socket), "SWAYSOCK": str(self.ipc), "QT_QPA_PLATFORM": "wayland",
                 "TESSELO_VNC": str(self.runtime / "vnc")}
@@ -580,22 +584,26 @@ class WaylandCompositor:
 
 class MutterCompositor:
     """A private headless mutter, GNOME's compositor: one virtual monitor of
-    the session's screen size, no X11, serving on the session's own bus
-    (which must be up first), with PipeWire beside it for its screen casts.
+    the session's screen size, Xwayland only where asked for (x_display, as
+    a GNOME desktop starts it for its X clients), serving on the session's
+    own bus (which must be up first), with PipeWire beside it for its screen
+    casts.
     It runs as the session's user, root too. mutter takes no virtual-keyboard
     clients: keys, pointer and touch go through its RemoteDesktop interface,
     held by MutterInput (a process of its own, listening on a socket in the
     runtime folder, TESSELO_MUTTER_INPUT), as GNOME's remote-desktop tools
     drive it."""
 
-    def __init__(self, folder, screen, environment):
+    def __init__(self, folder, screen, environment, xwayland=False):
         self.folder = Path(folder)
         self.screen = screen
         self.environment = environment  # the session's, with its bus
+        self.xwayland = xwayland
         self.runtime = self.folder / "mutter"
         self.socket = self.runtime / "wayland-0"
         self.input = self.runtime / "input"
-        self.x_display = None
+        self.x_display = None  # Xwayland's DISPLAY, with xwayland
+        self._x_authority = None
         self.helper = None
 
     def start(self):
@@ -626,9 +634,23 @@ class MutterCompositor:
             pipewire = spawn(["pipewire"], "pipewire.log")
             running(pipewire, "PipeWire's socket", lambda: (self.runtime / "pipewire-0.lock").exists(), "pipewire.log")
             width, height = self.screen
-            mutter = spawn(["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
-                            f"{width}x{height}", "--wayland-display", self.socket.name], "mutter.log")
+            command = ["mutter", "--headless", "--wayland", "--virtual-monitor", f"{width}x{height}",
+                       "--wayland-display", self.socket.name]
+            x_environment = self.runtime / "x-environment"
+            if self.xwayland:
+                # mutter gives the command it starts (and ends with) the
+                # DISPLAY of its Xwayland and the XAUTHORITY that lets its
+                # user in; Xwayland itself starts at the first X client.
+                _tool("Xwayland", "xwayland")
+                command += ["--", "sh", "-c", f'printenv DISPLAY XAUTHORITY > "$0.new" && mv "$0.new" "$0" && '
+                            "exec sleep infinity", str(x_environment)]
+            else:
+                command.insert(3, "--no-x11")
+            mutter = spawn(command, "mutter.log")
             running(mutter, "mutter's socket", lambda: (self.runtime / "wayland-0.lock").exists(), "mutter.log")
+            if self.xwayland:
+                running(mutter, "mutter's Xwayland display", x_environment.exists, "mutter.log")
+                self.x_display, self._x_authority = x_environment.read_text().split()
             helper = self.helper = spawn([_python_with_gi(), __file__, "mutter-input", str(self.input)],
                                          "mutter-input.log")
             running(helper, "mutter's remote desktop session", self.input.exists, "mutter-input.log")
@@ -643,6 +665,9 @@ class MutterCompositor:
     def client_environment(self):
         return {"WAYLAND_DISPLAY": str(self.socket), "QT_QPA_PLATFORM": "wayland",
                 "TESSELO_MUTTER_INPUT": str(self.input)}
+
+    def x_authority(self):
+        return {"XAUTHORITY": self._x_authority}
 
     def release_input(self):
         """Ends the remote desktop session, which must end before mutter
