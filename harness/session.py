@@ -611,8 +611,14 @@ class MutterCompositor:
         _tool("pipewire", "pipewire-bin")
         self.runtime.mkdir(mode=0o700)
         # Its settings stay at their defaults (Alt+F4 closes, a new window is
-        # focused) and out of the home.
-        environment = dict(self.environment, XDG_RUNTIME_DIR=str(self.runtime), GSETTINGS_BACKEND="memory")
+        # focused) and out of the home, but for the monitors' fractional
+        # scales, which a GNOME player turns on in Settings (mutter's
+        # scale-monitor-framebuffer feature; at scale 1 nothing changes).
+        settings = self.runtime / "config" / "glib-2.0" / "settings"
+        settings.mkdir(parents=True)
+        (settings / "keyfile").write_text("[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n")
+        environment = dict(self.environment, XDG_RUNTIME_DIR=str(self.runtime), GSETTINGS_BACKEND="keyfile",
+                           XDG_CONFIG_HOME=str(self.runtime / "config"))
         started = []
 
         def spawn(command, log):
@@ -642,6 +648,16 @@ class MutterCompositor:
                 # DISPLAY of its Xwayland and the XAUTHORITY that lets its
                 # user in; Xwayland itself starts at the first X client.
                 _tool("Xwayland", "xwayland")
+                # mutter 48 takes the X sockets' folder as it finds it (a
+                # desktop's systemd-tmpfiles makes it at boot), and starts no
+                # Xwayland without it; Xvfb and sway make it where it is
+                # missing (see docs/workarounds.md, "mutter's X socket folder").
+                sockets = Path("/tmp/.X11-unix")
+                try:
+                    sockets.mkdir()
+                    sockets.chmod(0o1777)
+                except FileExistsError:
+                    pass
                 command += ["--", "sh", "-c", f'printenv DISPLAY XAUTHORITY > "$0.new" && mv "$0.new" "$0" && '
                             "exec sleep infinity", str(x_environment)]
             else:
@@ -694,16 +710,29 @@ class MutterInput:
     monitor for absolute positions, held for the session's life: mutter ends
     a remote desktop session with the D-Bus connection that made it. Serves
     one line per request on a Unix socket: "key KEYSYM 1|0", "motion X Y",
-    "button CODE 1|0", "touch down|motion SLOT X Y", "touch up SLOT";
-    answers "ok" once mutter has taken it."""
+    "button CODE 1|0", "touch down|motion SLOT X Y", "touch up SLOT" (X and
+    Y in the monitor's logical pixels), "size" (its logical size), "scale
+    [S]" (sets the monitor's scale through DisplayConfig; says the scale) and
+    "frame PATH" (the monitor's next frame from the stream, in device pixels,
+    written to PATH as a PPM; says its size); answers "ok" once mutter has
+    taken it."""
 
     DESKTOP, CAST = "org.gnome.Mutter.RemoteDesktop", "org.gnome.Mutter.ScreenCast"
+    CONFIG, CONFIG_PATH = "org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig"
 
     def __init__(self):
         from gi.repository import Gio, GLib
         self.GLib = GLib
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         wait_for("mutter's RemoteDesktop on the bus", lambda: self._owned(self.DESKTOP) and self._owned(self.CAST))
+        # The stream's positions are the monitor's device pixels (its
+        # logical ones times its scale), on mutter 43 and 48 alike.
+        self.scale = 1.0
+        self._open()
+
+    def _open(self):
+        """Opens the remote desktop session and its screen cast stream."""
+        GLib = self.GLib
         (self.desktop,) = self._call(self.DESKTOP, "/org/gnome/Mutter/RemoteDesktop", self.DESKTOP, "CreateSession")
         (identity,) = self._call(self.DESKTOP, self.desktop, "org.freedesktop.DBus.Properties", "Get",
                                  ("(ss)", (self.DESKTOP + ".Session", "SessionId")))
@@ -716,6 +745,7 @@ class MutterInput:
         self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Start")
         context = GLib.MainContext.default()
         wait_for("mutter's screen cast stream", lambda: context.iteration(False) and False or streams)
+        self.node = streams[0][5][0]  # the stream's PipeWire node
         # A Shift, a move to the output's corner and a touch there, which no
         # window takes, come first: see docs/workarounds.md, "mutter's first
         # virtual event".
@@ -742,20 +772,66 @@ class MutterInput:
         if kind == "key":
             self._session("NotifyKeyboardKeysym", "(ub)", int(words[1]), words[2] == "1")
         elif kind == "motion":
-            self._session("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(words[1]), float(words[2]))
+            self._session("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(words[1]) * self.scale,
+                          float(words[2]) * self.scale)
         elif kind == "button":
             self._session("NotifyPointerButton", "(ib)", int(words[1]), words[2] == "1")
         elif words[:2] == ["touch", "up"]:
             self._session("NotifyTouchUp", "(u)", int(words[2]))
         elif kind == "touch":
             method = {"down": "NotifyTouchDown", "motion": "NotifyTouchMotion"}[words[1]]
-            self._session(method, "(sudd)", self.stream, int(words[2]), float(words[3]), float(words[4]))
+            self._session(method, "(sudd)", self.stream, int(words[2]), float(words[3]) * self.scale,
+                          float(words[4]) * self.scale)
         elif kind == "size":
-            (parameters,) = self._call(self.CAST, self.stream, "org.freedesktop.DBus.Properties", "Get",
-                                       ("(ss)", (self.CAST + ".Stream", "Parameters")))
-            return "{} {}".format(*parameters["size"])
+            width, height = self._mode()[1:3]
+            return f"{round(width / self.scale)} {round(height / self.scale)}"
+        elif kind == "scale":
+            if len(words) > 1:
+                self._set_scale(float(words[1]))
+            return f"{self.scale:g}"
+        elif kind == "frame":
+            return "{} {}".format(*self._frame(words[1]))
         else:
             raise ValueError(f"no such request: {' '.join(words)}")
+
+    def _mode(self):
+        """The serial of the monitors' state, the one monitor's connector and
+        its current mode (id, width, height, refresh, preferred scale,
+        supported scales, properties)."""
+        serial, monitors = self._call(self.CONFIG, self.CONFIG_PATH, self.CONFIG, "GetCurrentState")[:2]
+        (connector, *_), modes, _ = monitors[0]
+        mode = next(mode for mode in modes if mode[6].get("is-current"))
+        return serial, mode[1], mode[2], connector, mode
+
+    def _set_scale(self, scale):
+        """Gives the monitor the scale, for this run of mutter (method 1,
+        temporary), where mutter offers it for the monitor's mode: mutter
+        offers a scale only where the logical size stays at least 800x480,
+        and fractional ones only with its scale-monitor-framebuffer
+        feature."""
+        serial, _, _, connector, mode = self._mode()
+        offered = [each for each in mode[5] if abs(each - scale) < 0.01]
+        if not offered:
+            raise ValueError(f"mutter offers the scales {mode[5]} for its {mode[1]}x{mode[2]} monitor, not {scale:g}")
+        # mutter closes a monitor's screen casts, and with them their remote
+        # desktop session, when its logical monitor changes: the session
+        # stops first and opens anew after.
+        self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Stop")
+        self._call(self.CONFIG, self.CONFIG_PATH, self.CONFIG, "ApplyMonitorsConfig",
+                   ("(uua(iiduba(ssa{sv}))a{sv})",
+                    (serial, 1, [(0, 0, offered[0], 0, True, [(connector, mode[0], {})])], {})))
+        self.scale = offered[0]
+        self._open()
+
+    def _frame(self, path):
+        """The stream's next frame, written to path as a binary PPM, by a
+        process of its own (in this one GStreamer's PipeWire source waits
+        forever to start); its width and height."""
+        result = subprocess.run([sys.executable, __file__, "mutter-frame", str(self.node), path],
+                                capture_output=True, text=True, timeout=DEADLINE + 5)
+        if result.returncode != 0:
+            raise RuntimeError("no frame from the screen cast: " + result.stderr.strip()[-500:])
+        return result.stdout.split()
 
     def stop(self, *signal_):
         """Stops the remote desktop session, then this process: see
@@ -780,6 +856,47 @@ class MutterInput:
                         lines.write(f"error {error}\n".replace("\n", " ").strip() + "\n")
                     lines.flush()
 
+
+
+def screen_cast_frame(node, path):
+    """The next frame of the PipeWire stream node (one of mutter's screen
+    casts), written to path as a binary PPM; prints its width and height.
+    GStreamer's PipeWire source reads it, as a screen recorder would, and
+    its converter makes it RGB."""
+    import gi
+    gi.require_version("Gst", "1.0")
+    from gi.repository import Gst
+    Gst.init(None)
+    pipeline = Gst.parse_launch(f"pipewiresrc path={node} client-name=tesselo-frame always-copy=true ! "
+                                "videoconvert ! video/x-raw,format=RGB ! appsink name=sink max-buffers=1 drop=true")
+    # A desktop's session manager (WirePlumber) links a new stream to the
+    # node it asks for; the session runs none, which would take up the
+    # machine's sound devices, so the source's port is linked to the cast's
+    # (the one output of the session's PipeWire) by pw-link, while the
+    # source waits for it to start.
+    def link():
+        def ports(kind):
+            return subprocess.run(["pw-link", kind], capture_output=True, text=True, timeout=DEADLINE).stdout.split()
+        wanted = wait_for("the frame's PipeWire port", lambda: [each for each in ports("--input")
+                                                                 if each.startswith("tesselo-frame:")])
+        subprocess.run(["pw-link", ports("--output")[0], wanted[0]], capture_output=True, timeout=DEADLINE)
+    linker = threading.Thread(target=link, daemon=True)
+    linker.start()
+    pipeline.set_state(Gst.State.PLAYING)
+    try:
+        sample = pipeline.get_by_name("sink").emit("try-pull-sample", int(DEADLINE * Gst.SECOND))
+        if sample is None:
+            sys.exit(f"no frame from the screen cast within {DEADLINE:.0f} s")
+        caps = sample.get_caps().get_structure(0)
+        width, height = caps.get_value("width"), caps.get_value("height")
+        buffer = sample.get_buffer()
+        data = buffer.extract_dup(0, buffer.get_size())
+    finally:
+        pipeline.set_state(Gst.State.NULL)
+    stride = len(data) // height  # GStreamer pads each row to 4 bytes
+    rows = b"".join(data[row * stride:row * stride + width * 3] for row in range(height))
+    Path(path).write_bytes(b"P6 %d %d 255\n" % (width, height) + rows)
+    print(width, height)
 
 
 def seat_capabilities(path):
@@ -1449,15 +1566,18 @@ class MutterWindows:
 
     def placed(self, window, timeout=DEADLINE, over=None):
         """The window with the place of its area on the output, found by the
-        pointer's entering it at the output's middle (the window must cover
-        that point: a program's first window does, mutter centres it), or,
-        for a box shown by the placed window over, at the first point over or
-        beside that window where the pointer enters another surface."""
+        pointer's entering it at the output's middle (a program's first
+        window covers it on a small output, where mutter centres it), else at
+        the first point of a coarse grid over the output from its top left
+        (on a larger one mutter places it nearer that corner), or, for a box
+        shown by the placed window over, at the first point over or beside
+        that window where the pointer enters another surface."""
         if self._log is None:
             raise RuntimeError("MutterWindows.watch_log was not given the program's log")
         if over is None:
             width, height = self.output_rect()[2:]
             points = [(width // 2, height // 2)]
+            points += [(x, y) for y in range(100, height, 200) for x in range(100, width, 200)]
         else:
             # mutter places a window transient for another like any new one
             # (Qt asks for no dialog): over it, else where it first fits
@@ -1553,7 +1673,32 @@ class MutterWindows:
         self._input.type(text)
 
     def screenshot(self, window, path=None):
-        raise Unavailable("no screenshots on mutter: its screen casts need a PipeWire client")
+        """The window's part of the monitor as (width, height, RGB bytes), in
+        its device pixels (its scale times the window's size), from a frame
+        of the screen cast; also written to path as a PPM where given. The
+        pointer goes to the output's corner first, off the window: the
+        cast shows no pointer, but the program would show it hovering."""
+        self._input.request("motion", 0, 0)
+        scale = float(self._input.request("scale"))
+        with tempfile.TemporaryDirectory(prefix="tesselo-frame-") as folder:
+            frame = Path(folder) / "frame.ppm"
+            self._input.request("frame", frame)
+            magic, full_width, full_height, depth, pixels = frame.read_bytes().split(maxsplit=4)
+        x, y, width, height = (round(n * scale) for n in window["rect"])
+        full_width = int(full_width)
+        rows = b"".join(pixels[((y + row) * full_width + x) * 3:((y + row) * full_width + x + width) * 3]
+                        for row in range(height))
+        if path:
+            Path(path).write_bytes(b"P6 %d %d 255\n" % (width, height) + rows)
+        return width, height, rows
+
+    def output(self, *command):
+        """Applies an output command of sway's to the one monitor: only
+        "scale S", since the monitor keeps its one mode; raises RuntimeError
+        where mutter does not take it."""
+        if len(command) != 2 or command[0] != "scale":
+            raise RuntimeError(f"mutter's monitor takes only a scale, not {' '.join(command)}")
+        self._input.request("scale", command[1])
 
     def output_rect(self):
         width, height = self._input.request("size").split()
@@ -1571,6 +1716,9 @@ def wayland_windows(environment):
 def main():
     if sys.argv[1:2] == ["mutter-input"]:
         MutterInput().serve(sys.argv[2])
+        return 0
+    if sys.argv[1:2] == ["mutter-frame"]:
+        screen_cast_frame(*sys.argv[2:4])
         return 0
     if sys.argv[1:2] == ["press"]:
         # Inside a Wayland session: keys of a program that has no
