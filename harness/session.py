@@ -824,14 +824,9 @@ class MutterInput:
         self._open()
 
     def _frame(self, path):
-        """The stream's next frame, written to path as a binary PPM, by a
-        process of its own (in this one GStreamer's PipeWire source waits
-        forever to start); its width and height."""
-        result = subprocess.run([sys.executable, __file__, "mutter-frame", str(self.node), path],
-                                capture_output=True, text=True, timeout=DEADLINE + 5)
-        if result.returncode != 0:
-            raise RuntimeError("no frame from the screen cast: " + result.stderr.strip()[-500:])
-        return result.stdout.split()
+        """The stream's next frame, written to path as a binary PPM; its
+        width and height."""
+        return screen_cast_frame(self.node, path)
 
     def stop(self, *signal_):
         """Stops the remote desktop session, then this process: see
@@ -860,7 +855,7 @@ class MutterInput:
 
 def screen_cast_frame(node, path):
     """The next frame of the PipeWire stream node (one of mutter's screen
-    casts), written to path as a binary PPM; prints its width and height.
+    casts), written to path as a binary PPM; returns its width and height.
     GStreamer's PipeWire source reads it, as a screen recorder would, and
     its converter makes it RGB."""
     import gi
@@ -896,7 +891,7 @@ def screen_cast_frame(node, path):
     stride = len(data) // height  # GStreamer pads each row to 4 bytes
     rows = b"".join(data[row * stride:row * stride + width * 3] for row in range(height))
     Path(path).write_bytes(b"P6 %d %d 255\n" % (width, height) + rows)
-    print(width, height)
+    return width, height
 
 
 def seat_capabilities(path):
@@ -1716,9 +1711,6 @@ def wayland_windows(environment):
 def main():
     if sys.argv[1:2] == ["mutter-input"]:
         MutterInput().serve(sys.argv[2])
-        return 0
-    if sys.argv[1:2] == ["mutter-frame"]:
-        screen_cast_frame(*sys.argv[2:4])
         return 0
     if sys.argv[1:2] == ["press"]:
         # Inside a Wayland session: keys of a program that has no

@@ -99,6 +99,7 @@ def measure(windows, program, folder, scale, sizes, device):
         if main is None:
             raise Failure(f"at scale {scale} the window did not appear")
         main = windows.placed(main)
+        # mutter lets no one but the player move a window (by dragging it).
         if scale != int(scale) and not mutter:
             # Centred, its corner may fall on half a device pixel, where the
             # compositor resamples it; the player's window goes to an even
