@@ -22,7 +22,8 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     which starts the accessibility bus and its registry)
   --screen-reader   --accessibility, speech-dispatcher whose one output
                     module appends every text it is given to a file, and Orca
-                    speaking through it (key echo off)
+                    speaking through it (key echo off; on Wayland it gets the
+                    compositor's Xwayland)
 
 COMMAND sees DISPLAY (or WAYLAND_DISPLAY, SWAYSOCK and TESSELO_VNC, the
 socket of wayvnc on the compositor; on mutter TESSELO_MUTTER_INPUT, the
@@ -1484,8 +1485,9 @@ class MutterWindows:
     a point of the output enters the surface under it at a point of the
     surface, and Qt draws the window's area below and inside the title bar
     and borders it draws itself (mutter draws none). Keys, pointer and touch
-    go through the session's MutterInput; a window is closed by Alt+F4 and
-    brought to the front by Alt+Escape, mutter's own keys."""
+    go through the session's MutterInput, as do the monitor's scale and the
+    frames of its screen cast that photograph a window; a window is closed
+    by Alt+F4 and brought to the front by Alt+Escape, mutter's own keys."""
 
     # libwayland 1.21 names an object wl_pointer@3, 1.23 wl_pointer#3.
     _ENTER = re.compile(r"wl_pointer[@#]\d+\.enter\(\d+, wl_surface[@#](\d+), ([-\d.]+), ([-\d.]+)\)")
@@ -1561,10 +1563,10 @@ class MutterWindows:
 
     def placed(self, window, timeout=DEADLINE, over=None):
         """The window with the place of its area on the output, found by the
-        pointer's entering it at the output's middle (a program's first
-        window covers it on a small output, where mutter centres it), else at
-        the first point of a coarse grid over the output from its top left
-        (on a larger one mutter places it nearer that corner), or, for a box
+        pointer's entering it at the output's middle (mutter 48 centres a
+        program's first window, and so does mutter 43 on an output it nearly
+        fills), else at the first point of a coarse grid over the output from
+        its top left (mutter 43 places it nearer that corner), or, for a box
         shown by the placed window over, at the first point over or beside
         that window where the pointer enters another surface."""
         if self._log is None:
@@ -1673,6 +1675,18 @@ class MutterWindows:
         of the screen cast; also written to path as a PPM where given. The
         pointer goes to the output's corner first, off the window: the
         cast shows no pointer, but the program would show it hovering."""
+        try:
+            import gi
+            gi.require_version("Gst", "1.0")
+            from gi.repository import Gst
+        except (ImportError, ValueError):
+            raise Unavailable("GStreamer's Python binding is not installed (gir1.2-gstreamer-1.0)") from None
+        Gst.init(None)
+        for element, package in (("pipewiresrc", "gstreamer1.0-pipewire"),
+                                 ("videoconvert", "gstreamer1.0-plugins-base")):
+            if Gst.ElementFactory.find(element) is None:
+                raise Unavailable(f"GStreamer's {element} is not installed ({package})")
+        _tool("pw-link", "pipewire-bin")
         self._input.request("motion", 0, 0)
         scale = float(self._input.request("scale"))
         with tempfile.TemporaryDirectory(prefix="tesselo-frame-") as folder:

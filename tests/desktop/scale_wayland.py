@@ -99,7 +99,9 @@ def measure(windows, program, folder, scale, sizes, device):
         if main is None:
             raise Failure(f"at scale {scale} the window did not appear")
         main = windows.placed(main)
-        # mutter lets no one but the player move a window (by dragging it).
+        # mutter lets no one but the player move a window (by dragging it),
+        # and mutter 48 draws one whose corner falls on half a device pixel
+        # unresampled.
         if scale != int(scale) and not mutter:
             # Centred, its corner may fall on half a device pixel, where the
             # compositor resamples it; the player's window goes to an even
@@ -141,8 +143,11 @@ def scales(texts):
         with windows:
             sizes = {}
             device = windows.output_rect()[2:]  # at the session's start, scale 1
-            for text in texts:
-                measure(windows, program, folder, float(text) if "." in text else int(text), sizes, device)
+            try:
+                for text in texts:
+                    measure(windows, program, folder, float(text) if "." in text else int(text), sizes, device)
+            except session.Unavailable as why:  # no screenshots here
+                raise Skip(str(why)) from None
         return 0
     return body
 
