@@ -290,18 +290,22 @@ class Session:
         self._started.extend(self.compositor.start())
         self.environment.update(self.compositor.client_environment())
 
-    def _start_bus(self):
+    def _start_bus(self, log="dbus.log"):
+        """Starts a private session bus; its address goes into the
+        environment, and is returned."""
         _tool("dbus-run-session", "dbus-daemon")
         # dbus-run-session ends its bus when its command ends: here a shell
         # that says the bus's address, then waits for its input to close.
         shell = self._start(["dbus-run-session", "--", "sh", "-c",
                              'printf "%s\\n" "$DBUS_SESSION_BUS_ADDRESS"; read -r _'],
-                            "dbus.log", stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                            log, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         ready, _, _ = select.select([shell.stdout], [], [], DEADLINE)
         address = shell.stdout.readline().strip() if ready else ""
         if not address:
-            raise Unavailable("the private D-Bus session bus did not start: " + self._log("dbus.log"))
-        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+            raise Unavailable("the private D-Bus session bus did not start: " + self._log(log))
+        if log == "dbus.log":
+            self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+        return address
 
     def _bus_call(self, destination, path, method, *arguments):
         """The printed reply of a method call on the session bus, or None
@@ -412,6 +416,19 @@ class Session:
             # docs/workarounds.md, "Orca needs an X display").
             environment = dict(environment, DISPLAY=self.compositor.x_display,
                                **self.compositor.x_authority())
+        if self.compositor_name == "mutter" and self.display == "wayland":
+            # Orca 48 hears the keys from mutter 48's keyboard monitor on the
+            # session bus, and a press it takes after the program's answer to
+            # it (on the accessibility bus) cuts off what it says: it gets a
+            # session bus of its own, without mutter, and the accessibility
+            # bus's address directly, as on sway (see docs/workarounds.md,
+            # "Orca and mutter's keyboard monitor").
+            reply = self._bus_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress") or ""
+            found = re.search(r'string "([^"]+)"', reply)
+            if not found:
+                raise Unavailable("the AT-SPI bus gave no address")
+            environment = dict(environment, DBUS_SESSION_BUS_ADDRESS=self._start_bus("orca-dbus.log"),
+                               AT_SPI_BUS_ADDRESS=found.group(1))
         orca = self._start(command, "orca.log", env=environment)
         try:
             wait_for("Orca to say it is on", lambda: orca.poll() is not None or spoken.stat().st_size)
