@@ -813,9 +813,10 @@ class MutterInput:
             raise ValueError(f"no such request: {' '.join(words)}")
 
     def _mode(self):
-        """The serial of the monitors' state, the one monitor's connector and
-        its current mode (id, width, height, refresh, preferred scale,
-        supported scales, properties)."""
+        """The serial of the monitors' state, the one monitor's width and
+        height in device pixels, its connector and its current mode (id,
+        width, height, refresh, preferred scale, supported scales,
+        properties)."""
         serial, monitors = self._call(self.CONFIG, self.CONFIG_PATH, self.CONFIG, "GetCurrentState")[:2]
         (connector, *_), modes, _ = monitors[0]
         mode = next(mode for mode in modes if mode[6].get("is-current"))
@@ -833,7 +834,8 @@ class MutterInput:
             raise ValueError(f"mutter offers the scales {mode[5]} for its {mode[1]}x{mode[2]} monitor, not {scale:g}")
         # mutter closes a monitor's screen casts, and with them their remote
         # desktop session, when its logical monitor changes: the session
-        # stops first and opens anew after.
+        # stops first and opens anew after (see docs/workarounds.md,
+        # "mutter's screen casts and a new scale").
         self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Stop")
         self._call(self.CONFIG, self.CONFIG_PATH, self.CONFIG, "ApplyMonitorsConfig",
                    ("(uua(iiduba(ssa{sv}))a{sv})",
