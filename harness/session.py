@@ -667,15 +667,17 @@ class MutterCompositor:
                 # user in; Xwayland itself starts at the first X client.
                 _tool("Xwayland", "xwayland")
                 # mutter 48 takes the X sockets' folder as it finds it (a
-                # desktop's systemd-tmpfiles makes it at boot), and starts no
-                # Xwayland without it; Xvfb and sway make it where it is
-                # missing (see docs/workarounds.md, "mutter's X socket folder").
+                # desktop's systemd-tmpfiles makes it at boot, mode 1777), and
+                # starts no Xwayland where it is missing or, as sway's
+                # Xwayland leaves it for its user, not writable by all (see
+                # docs/workarounds.md, "mutter's X socket folder").
                 sockets = Path("/tmp/.X11-unix")
                 try:
                     sockets.mkdir()
-                    sockets.chmod(0o1777)
                 except FileExistsError:
                     pass
+                if sockets.stat().st_uid == os.geteuid():
+                    sockets.chmod(0o1777)
                 command += ["--", "sh", "-c", f'printenv DISPLAY XAUTHORITY > "$0.new" && mv "$0.new" "$0" && '
                             "exec sleep infinity", str(x_environment)]
             else:
