@@ -42,13 +42,13 @@ class Desktop:
     the main window found, given the keyboard focus and typed into, through
     session.X11Windows on X11 and through the compositor on Wayland (its
     window list, its focus command and wayvnc's keyboard:
-    session.WaylandWindows). Keys are named as xdotool names them (ctrl+n,
-    Return, space)."""
+    session.WaylandWindows; on mutter session.MutterWindows). Keys are named
+    as xdotool names them (ctrl+n, Return, space)."""
 
     def __init__(self):
         self.wayland = "wayland" in os.environ.get("TESSELO_SESSION", "").split()
         try:
-            self.windows = (session.WaylandWindows if self.wayland else session.X11Windows)(os.environ)
+            self.windows = (session.wayland_windows if self.wayland else session.X11Windows)(os.environ)
         except session.Unavailable as why:
             raise Skip(str(why)) from None
 

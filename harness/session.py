@@ -24,7 +24,8 @@ runs COMMAND inside a session of its own, all in one new temporary folder:
                     which starts the accessibility bus and its registry)
   --screen-reader   --accessibility, speech-dispatcher whose one output
                     module appends every text it is given to a file, and Orca
-                    speaking through it (key echo off)
+                    speaking through it (key echo off; on Wayland it gets the
+                    compositor's Xwayland)
 
 COMMAND sees DISPLAY (or WAYLAND_DISPLAY, SWAYSOCK and TESSELO_VNC, the
 socket of wayvnc on the compositor; on mutter TESSELO_MUTTER_INPUT, the
@@ -286,7 +287,7 @@ class Session:
     def _start_wayland(self):
         if self.compositor_name == "mutter":
             self._start_bus()  # first: mutter serves its input on it
-            self.compositor = MutterCompositor(self.folder, self.screen, self.environment)
+            self.compositor = MutterCompositor(self.folder, self.screen, self.environment, xwayland=self.screen_reader)
         elif self.compositor_name == "kwin":
             self._start_bus()  # first: KWin's scripting is on it
             self.compositor = _kwin().KWinCompositor(self.folder, self.screen, self.environment)
@@ -295,18 +296,22 @@ class Session:
         self._started.extend(self.compositor.start())
         self.environment.update(self.compositor.client_environment())
 
-    def _start_bus(self):
+    def _start_bus(self, log="dbus.log"):
+        """Starts a private session bus; its address goes into the
+        environment, and is returned."""
         _tool("dbus-run-session", "dbus-daemon")
         # dbus-run-session ends its bus when its command ends: here a shell
         # that says the bus's address, then waits for its input to close.
         shell = self._start(["dbus-run-session", "--", "sh", "-c",
                              'printf "%s\\n" "$DBUS_SESSION_BUS_ADDRESS"; read -r _'],
-                            "dbus.log", stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                            log, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         ready, _, _ = select.select([shell.stdout], [], [], DEADLINE)
         address = shell.stdout.readline().strip() if ready else ""
         if not address:
-            raise Unavailable("the private D-Bus session bus did not start: " + self._log("dbus.log"))
-        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+            raise Unavailable("the private D-Bus session bus did not start: " + self._log(log))
+        if log == "dbus.log":
+            self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+        return address
 
     def _bus_call(self, destination, path, method, *arguments):
         """The printed reply of a method call on the session bus, or None
@@ -415,7 +420,21 @@ class Session:
             # $DISPLAY: their own modifier key) and end without an X display;
             # a Wayland desktop gives them its compositor's Xwayland (see
             # docs/workarounds.md, "Orca needs an X display").
-            environment = dict(environment, DISPLAY=self.compositor.x_display)
+            environment = dict(environment, DISPLAY=self.compositor.x_display,
+                               **self.compositor.x_authority())
+        if self.compositor_name == "mutter" and self.display == "wayland":
+            # Orca 48 hears the keys from mutter 48's keyboard monitor on the
+            # session bus, and a press it takes after the program's answer to
+            # it (on the accessibility bus) cuts off what it says: it gets a
+            # session bus of its own, without mutter, and the accessibility
+            # bus's address directly, as on sway (see docs/workarounds.md,
+            # "Orca and mutter's keyboard monitor").
+            reply = self._bus_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress") or ""
+            found = re.search(r'string "([^"]+)"', reply)
+            if not found:
+                raise Unavailable("the AT-SPI bus gave no address")
+            environment = dict(environment, DBUS_SESSION_BUS_ADDRESS=self._start_bus("orca-dbus.log"),
+                               AT_SPI_BUS_ADDRESS=found.group(1))
         orca = self._start(command, "orca.log", env=environment)
         try:
             wait_for("Orca to say it is on", lambda: orca.poll() is not None or spoken.stat().st_size)
@@ -554,6 +573,9 @@ class WaylandCompositor:
                 raise Unavailable(f"sway named no Xwayland display within {DEADLINE:.0f} s: {_tail(log)}") from None
         return started
 
+    def x_authority(self):
+        return {}  # xhost lets the session's user in
+
     def client_environment(self):
         return {"WAYLAND_DISPLAY": str(self.socket), "SWAYSOCK": str(self.ipc), "QT_QPA_PLATFORM": "wayland",
                 "TESSELO_VNC": str(self.runtime / "vnc")}
@@ -586,22 +608,26 @@ class WaylandCompositor:
 
 class MutterCompositor:
     """A private headless mutter, GNOME's compositor: one virtual monitor of
-    the session's screen size, no X11, serving on the session's own bus
-    (which must be up first), with PipeWire beside it for its screen casts.
+    the session's screen size, Xwayland only where asked for (x_display, as
+    a GNOME desktop starts it for its X clients), serving on the session's
+    own bus (which must be up first), with PipeWire beside it for its screen
+    casts.
     It runs as the session's user, root too. mutter takes no virtual-keyboard
     clients: keys, pointer and touch go through its RemoteDesktop interface,
     held by MutterInput (a process of its own, listening on a socket in the
     runtime folder, TESSELO_MUTTER_INPUT), as GNOME's remote-desktop tools
     drive it."""
 
-    def __init__(self, folder, screen, environment):
+    def __init__(self, folder, screen, environment, xwayland=False):
         self.folder = Path(folder)
         self.screen = screen
         self.environment = environment  # the session's, with its bus
+        self.xwayland = xwayland
         self.runtime = self.folder / "mutter"
         self.socket = self.runtime / "wayland-0"
         self.input = self.runtime / "input"
-        self.x_display = None
+        self.x_display = None  # Xwayland's DISPLAY, with xwayland
+        self._x_authority = None
         self.helper = None
 
     def start(self):
@@ -609,8 +635,14 @@ class MutterCompositor:
         _tool("pipewire", "pipewire-bin")
         self.runtime.mkdir(mode=0o700)
         # Its settings stay at their defaults (Alt+F4 closes, a new window is
-        # focused) and out of the home.
-        environment = dict(self.environment, XDG_RUNTIME_DIR=str(self.runtime), GSETTINGS_BACKEND="memory")
+        # focused) and out of the home, but for the monitors' fractional
+        # scales, which a GNOME player turns on in Settings (mutter's
+        # scale-monitor-framebuffer feature; at scale 1 nothing changes).
+        settings = self.runtime / "config" / "glib-2.0" / "settings"
+        settings.mkdir(parents=True)
+        (settings / "keyfile").write_text("[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n")
+        environment = dict(self.environment, XDG_RUNTIME_DIR=str(self.runtime), GSETTINGS_BACKEND="keyfile",
+                           XDG_CONFIG_HOME=str(self.runtime / "config"))
         started = []
 
         def spawn(command, log):
@@ -632,9 +664,35 @@ class MutterCompositor:
             pipewire = spawn(["pipewire"], "pipewire.log")
             running(pipewire, "PipeWire's socket", lambda: (self.runtime / "pipewire-0.lock").exists(), "pipewire.log")
             width, height = self.screen
-            mutter = spawn(["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
-                            f"{width}x{height}", "--wayland-display", self.socket.name], "mutter.log")
+            command = ["mutter", "--headless", "--wayland", "--virtual-monitor", f"{width}x{height}",
+                       "--wayland-display", self.socket.name]
+            x_environment = self.runtime / "x-environment"
+            if self.xwayland:
+                # mutter gives the command it starts (and ends with) the
+                # DISPLAY of its Xwayland and the XAUTHORITY that lets its
+                # user in; Xwayland itself starts at the first X client.
+                _tool("Xwayland", "xwayland")
+                # mutter 48 takes the X sockets' folder as it finds it (a
+                # desktop's systemd-tmpfiles makes it at boot, mode 1777), and
+                # starts no Xwayland where it is missing or, as sway's
+                # Xwayland leaves it for its user, not writable by all (see
+                # docs/workarounds.md, "mutter's X socket folder").
+                sockets = Path("/tmp/.X11-unix")
+                try:
+                    sockets.mkdir()
+                except FileExistsError:
+                    pass
+                if sockets.stat().st_uid == os.geteuid():
+                    sockets.chmod(0o1777)
+                command += ["--", "sh", "-c", f'printenv DISPLAY XAUTHORITY > "$0.new" && mv "$0.new" "$0" && '
+                            "exec sleep infinity", str(x_environment)]
+            else:
+                command.insert(3, "--no-x11")
+            mutter = spawn(command, "mutter.log")
             running(mutter, "mutter's socket", lambda: (self.runtime / "wayland-0.lock").exists(), "mutter.log")
+            if self.xwayland:
+                running(mutter, "mutter's Xwayland display", x_environment.exists, "mutter.log")
+                self.x_display, self._x_authority = x_environment.read_text().split()
             helper = self.helper = spawn([_python_with_gi(), __file__, "mutter-input", str(self.input)],
                                          "mutter-input.log")
             running(helper, "mutter's remote desktop session", self.input.exists, "mutter-input.log")
@@ -649,6 +707,9 @@ class MutterCompositor:
     def client_environment(self):
         return {"WAYLAND_DISPLAY": str(self.socket), "QT_QPA_PLATFORM": "wayland",
                 "TESSELO_MUTTER_INPUT": str(self.input)}
+
+    def x_authority(self):
+        return {"XAUTHORITY": self._x_authority}
 
     def release_input(self):
         """Ends the remote desktop session, which must end before mutter
@@ -675,16 +736,29 @@ class MutterInput:
     monitor for absolute positions, held for the session's life: mutter ends
     a remote desktop session with the D-Bus connection that made it. Serves
     one line per request on a Unix socket: "key KEYSYM 1|0", "motion X Y",
-    "button CODE 1|0", "touch down|motion SLOT X Y", "touch up SLOT";
-    answers "ok" once mutter has taken it."""
+    "button CODE 1|0", "touch down|motion SLOT X Y", "touch up SLOT" (X and
+    Y in the monitor's logical pixels), "size" (its logical size), "scale
+    [S]" (sets the monitor's scale through DisplayConfig; says the scale) and
+    "frame PATH" (the monitor's next frame from the stream, in device pixels,
+    written to PATH as a PPM; says its size); answers "ok" once mutter has
+    taken it."""
 
     DESKTOP, CAST = "org.gnome.Mutter.RemoteDesktop", "org.gnome.Mutter.ScreenCast"
+    CONFIG, CONFIG_PATH = "org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig"
 
     def __init__(self):
         from gi.repository import Gio, GLib
         self.GLib = GLib
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         wait_for("mutter's RemoteDesktop on the bus", lambda: self._owned(self.DESKTOP) and self._owned(self.CAST))
+        # The stream's positions are the monitor's device pixels (its
+        # logical ones times its scale), on mutter 43 and 48 alike.
+        self.scale = 1.0
+        self._open()
+
+    def _open(self):
+        """Opens the remote desktop session and its screen cast stream."""
+        GLib = self.GLib
         (self.desktop,) = self._call(self.DESKTOP, "/org/gnome/Mutter/RemoteDesktop", self.DESKTOP, "CreateSession")
         (identity,) = self._call(self.DESKTOP, self.desktop, "org.freedesktop.DBus.Properties", "Get",
                                  ("(ss)", (self.DESKTOP + ".Session", "SessionId")))
@@ -697,6 +771,7 @@ class MutterInput:
         self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Start")
         context = GLib.MainContext.default()
         wait_for("mutter's screen cast stream", lambda: context.iteration(False) and False or streams)
+        self.node = streams[0][5][0]  # the stream's PipeWire node
         # A Shift, a move to the output's corner and a touch there, which no
         # window takes, come first: see docs/workarounds.md, "mutter's first
         # virtual event".
@@ -723,20 +798,63 @@ class MutterInput:
         if kind == "key":
             self._session("NotifyKeyboardKeysym", "(ub)", int(words[1]), words[2] == "1")
         elif kind == "motion":
-            self._session("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(words[1]), float(words[2]))
+            self._session("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(words[1]) * self.scale,
+                          float(words[2]) * self.scale)
         elif kind == "button":
             self._session("NotifyPointerButton", "(ib)", int(words[1]), words[2] == "1")
         elif words[:2] == ["touch", "up"]:
             self._session("NotifyTouchUp", "(u)", int(words[2]))
         elif kind == "touch":
             method = {"down": "NotifyTouchDown", "motion": "NotifyTouchMotion"}[words[1]]
-            self._session(method, "(sudd)", self.stream, int(words[2]), float(words[3]), float(words[4]))
+            self._session(method, "(sudd)", self.stream, int(words[2]), float(words[3]) * self.scale,
+                          float(words[4]) * self.scale)
         elif kind == "size":
-            (parameters,) = self._call(self.CAST, self.stream, "org.freedesktop.DBus.Properties", "Get",
-                                       ("(ss)", (self.CAST + ".Stream", "Parameters")))
-            return "{} {}".format(*parameters["size"])
+            width, height = self._mode()[1:3]
+            return f"{round(width / self.scale)} {round(height / self.scale)}"
+        elif kind == "scale":
+            if len(words) > 1:
+                self._set_scale(float(words[1]))
+            return f"{self.scale:g}"
+        elif kind == "frame":
+            return "{} {}".format(*self._frame(words[1]))
         else:
             raise ValueError(f"no such request: {' '.join(words)}")
+
+    def _mode(self):
+        """The serial of the monitors' state, the one monitor's width and
+        height in device pixels, its connector and its current mode (id,
+        width, height, refresh, preferred scale, supported scales,
+        properties)."""
+        serial, monitors = self._call(self.CONFIG, self.CONFIG_PATH, self.CONFIG, "GetCurrentState")[:2]
+        (connector, *_), modes, _ = monitors[0]
+        mode = next(mode for mode in modes if mode[6].get("is-current"))
+        return serial, mode[1], mode[2], connector, mode
+
+    def _set_scale(self, scale):
+        """Gives the monitor the scale, for this run of mutter (method 1,
+        temporary), where mutter offers it for the monitor's mode: mutter
+        offers a scale only where the logical size stays at least 800x480,
+        and fractional ones only with its scale-monitor-framebuffer
+        feature."""
+        serial, _, _, connector, mode = self._mode()
+        offered = [each for each in mode[5] if abs(each - scale) < 0.01]
+        if not offered:
+            raise ValueError(f"mutter offers the scales {mode[5]} for its {mode[1]}x{mode[2]} monitor, not {scale:g}")
+        # mutter closes a monitor's screen casts, and with them their remote
+        # desktop session, when its logical monitor changes: the session
+        # stops first and opens anew after (see docs/workarounds.md,
+        # "mutter's screen casts and a new scale").
+        self._call(self.DESKTOP, self.desktop, self.DESKTOP + ".Session", "Stop")
+        self._call(self.CONFIG, self.CONFIG_PATH, self.CONFIG, "ApplyMonitorsConfig",
+                   ("(uua(iiduba(ssa{sv}))a{sv})",
+                    (serial, 1, [(0, 0, offered[0], 0, True, [(connector, mode[0], {})])], {})))
+        self.scale = offered[0]
+        self._open()
+
+    def _frame(self, path):
+        """The stream's next frame, written to path as a binary PPM; its
+        width and height."""
+        return screen_cast_frame(self.node, path)
 
     def stop(self, *signal_):
         """Stops the remote desktop session, then this process: see
@@ -761,6 +879,47 @@ class MutterInput:
                         lines.write(f"error {error}\n".replace("\n", " ").strip() + "\n")
                     lines.flush()
 
+
+
+def screen_cast_frame(node, path):
+    """The next frame of the PipeWire stream node (one of mutter's screen
+    casts), written to path as a binary PPM; returns its width and height.
+    GStreamer's PipeWire source reads it, as a screen recorder would, and
+    its converter makes it RGB."""
+    import gi
+    gi.require_version("Gst", "1.0")
+    from gi.repository import Gst
+    Gst.init(None)
+    pipeline = Gst.parse_launch(f"pipewiresrc path={node} client-name=tesselo-frame always-copy=true ! "
+                                "videoconvert ! video/x-raw,format=RGB ! appsink name=sink max-buffers=1 drop=true")
+    # A desktop's session manager (WirePlumber) links a new stream to the
+    # node it asks for; the session runs none, which would take up the
+    # machine's sound devices, so the source's port is linked to the cast's
+    # (the one output of the session's PipeWire) by pw-link, while the
+    # source waits for it to start.
+    def link():
+        def ports(kind):
+            return subprocess.run(["pw-link", kind], capture_output=True, text=True, timeout=DEADLINE).stdout.split()
+        wanted = wait_for("the frame's PipeWire port", lambda: [each for each in ports("--input")
+                                                                 if each.startswith("tesselo-frame:")])
+        subprocess.run(["pw-link", ports("--output")[0], wanted[0]], capture_output=True, timeout=DEADLINE)
+    linker = threading.Thread(target=link, daemon=True)
+    linker.start()
+    pipeline.set_state(Gst.State.PLAYING)
+    try:
+        sample = pipeline.get_by_name("sink").emit("try-pull-sample", int(DEADLINE * Gst.SECOND))
+        if sample is None:
+            sys.exit(f"no frame from the screen cast within {DEADLINE:.0f} s")
+        caps = sample.get_caps().get_structure(0)
+        width, height = caps.get_value("width"), caps.get_value("height")
+        buffer = sample.get_buffer()
+        data = buffer.extract_dup(0, buffer.get_size())
+    finally:
+        pipeline.set_state(Gst.State.NULL)
+    stride = len(data) // height  # GStreamer pads each row to 4 bytes
+    rows = b"".join(data[row * stride:row * stride + width * 3] for row in range(height))
+    Path(path).write_bytes(b"P6 %d %d 255\n" % (width, height) + rows)
+    return width, height
 
 
 def seat_capabilities(path):
@@ -1353,8 +1512,9 @@ class MutterWindows:
     a point of the output enters the surface under it at a point of the
     surface, and Qt draws the window's area below and inside the title bar
     and borders it draws itself (mutter draws none). Keys, pointer and touch
-    go through the session's MutterInput; a window is closed by Alt+F4 and
-    brought to the front by Alt+Escape, mutter's own keys."""
+    go through the session's MutterInput, as do the monitor's scale and the
+    frames of its screen cast that photograph a window; a window is closed
+    by Alt+F4 and brought to the front by Alt+Escape, mutter's own keys."""
 
     # libwayland 1.21 names an object wl_pointer@3, 1.23 wl_pointer#3.
     _ENTER = re.compile(r"wl_pointer[@#]\d+\.enter\(\d+, wl_surface[@#](\d+), ([-\d.]+), ([-\d.]+)\)")
@@ -1430,15 +1590,18 @@ class MutterWindows:
 
     def placed(self, window, timeout=DEADLINE, over=None):
         """The window with the place of its area on the output, found by the
-        pointer's entering it at the output's middle (the window must cover
-        that point: a program's first window does, mutter centres it), or,
-        for a box shown by the placed window over, at the first point over or
-        beside that window where the pointer enters another surface."""
+        pointer's entering it at the output's middle (mutter 48 centres a
+        program's first window, and so does mutter 43 on an output it nearly
+        fills), else at the first point of a coarse grid over the output from
+        its top left (mutter 43 places it nearer that corner), or, for a box
+        shown by the placed window over, at the first point over or beside
+        that window where the pointer enters another surface."""
         if self._log is None:
             raise RuntimeError("MutterWindows.watch_log was not given the program's log")
         if over is None:
             width, height = self.output_rect()[2:]
             points = [(width // 2, height // 2)]
+            points += [(x, y) for y in range(100, height, 200) for x in range(100, width, 200)]
         else:
             # mutter places a window transient for another like any new one
             # (Qt asks for no dialog): over it, else where it first fits
@@ -1534,7 +1697,44 @@ class MutterWindows:
         self._input.type(text)
 
     def screenshot(self, window, path=None):
-        raise Unavailable("no screenshots on mutter: its screen casts need a PipeWire client")
+        """The window's part of the monitor as (width, height, RGB bytes), in
+        its device pixels (its scale times the window's size), from a frame
+        of the screen cast; also written to path as a PPM where given. The
+        pointer goes to the output's corner first, off the window: the
+        cast shows no pointer, but the program would show it hovering."""
+        try:
+            import gi
+            gi.require_version("Gst", "1.0")
+            from gi.repository import Gst
+        except (ImportError, ValueError):
+            raise Unavailable("GStreamer's Python binding is not installed (gir1.2-gstreamer-1.0)") from None
+        Gst.init(None)
+        for element, package in (("pipewiresrc", "gstreamer1.0-pipewire"),
+                                 ("videoconvert", "gstreamer1.0-plugins-base")):
+            if Gst.ElementFactory.find(element) is None:
+                raise Unavailable(f"GStreamer's {element} is not installed ({package})")
+        _tool("pw-link", "pipewire-bin")
+        self._input.request("motion", 0, 0)
+        scale = float(self._input.request("scale"))
+        with tempfile.TemporaryDirectory(prefix="tesselo-frame-") as folder:
+            frame = Path(folder) / "frame.ppm"
+            self._input.request("frame", frame)
+            magic, full_width, full_height, depth, pixels = frame.read_bytes().split(maxsplit=4)
+        x, y, width, height = (round(n * scale) for n in window["rect"])
+        full_width = int(full_width)
+        rows = b"".join(pixels[((y + row) * full_width + x) * 3:((y + row) * full_width + x + width) * 3]
+                        for row in range(height))
+        if path:
+            Path(path).write_bytes(b"P6 %d %d 255\n" % (width, height) + rows)
+        return width, height, rows
+
+    def output(self, *command):
+        """Applies an output command of sway's to the one monitor: only
+        "scale S", since the monitor keeps its one mode; raises RuntimeError
+        where mutter does not take it."""
+        if len(command) != 2 or command[0] != "scale":
+            raise RuntimeError(f"mutter's monitor takes only a scale, not {' '.join(command)}")
+        self._input.request("scale", command[1])
 
     def output_rect(self):
         width, height = self._input.request("size").split()

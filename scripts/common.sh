@@ -49,8 +49,10 @@ TESSELO_TEST_PACKAGES=(
     # there with xhost to let the session's user in
     qt6-wayland sway wayvnc grim xwayland x11-xserver-utils
     # GNOME's compositor, headless, and the PipeWire its screen casts (the
-    # frame of its absolute pointer and touch positions) need
-    mutter pipewire-bin
+    # frame of its absolute pointer and touch positions) need, and
+    # GStreamer's PipeWire source, its converter and its Python binding,
+    # which take a picture from such a cast
+    mutter pipewire-bin gstreamer1.0-pipewire gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
     # KDE's compositor, headless (its fake input holds the seat's devices),
     # with the title bars it draws, as on a KDE desktop: without them Qt
     # draws its own, and KWin 6 gives the size asked for the window's area

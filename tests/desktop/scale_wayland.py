@@ -8,10 +8,15 @@ is one solid colour across its whole width, which is its 2 pixels times the
 scale. A window drawn at another scale and resampled by the compositor has
 lines of blended colours.
 
-    session.py --display wayland -- scale_wayland.py PROGRAM VERSION SCALE...
+    session.py --display wayland [--compositor mutter --accessibility] --screen WxH --
+        scale_wayland.py PROGRAM VERSION SCALE...
 
-Fractional scales need the compositor's fractional-scale protocol and Qt 6.5
-or later; a scale the compositor does not take skips.
+The output keeps the session's size in device pixels at every scale, as a
+monitor keeps its mode (mutter's virtual monitor has only the one), so its
+logical size shrinks as the scale grows: the session's screen must hold the
+window at the largest scale. Fractional scales need the compositor's
+fractional-scale protocol and Qt 6.5 or later; a scale the compositor does
+not take fails.
 """
 
 import os
@@ -21,9 +26,8 @@ from pathlib import Path
 import time
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "harness"))
-from desktop_check import DEADLINE, Failure, main_window_name, run_check, session  # noqa: E402
+from desktop_check import DEADLINE, Failure, Skip, main_window_name, run_check, session  # noqa: E402
 
-LOGICAL = (1280, 1024)  # the output's size in logical pixels at every scale
 BOARD = (216, 40, 548)  # the board's left, top and side in the client area
 LINE = 2                # its grid lines' width, and their pitch
 PITCH = 34
@@ -72,22 +76,33 @@ def sharp(windows, main, folder, scale):
     return shot_width, shot_height
 
 
-def measure(windows, program, folder, scale, sizes):
-    width, height = (round(n * scale) for n in LOGICAL)
+def measure(windows, program, folder, scale, sizes, device):
     try:
-        windows.output("resolution", f"{width}x{height}", "scale", str(scale))
+        windows.output("scale", str(scale))
     except RuntimeError as why:
         raise Failure(f"the compositor did not take scale {scale}: {why}") from None
-    if windows.output_rect()[2:] != LOGICAL:
-        raise Failure(f"at scale {scale} the output is {windows.output_rect()[2:]} logical pixels, not {LOGICAL}")
-    game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    logical = tuple(round(n / scale) for n in device)
+    if windows.output_rect()[2:] != logical:
+        raise Failure(f"at scale {scale} the output is {windows.output_rect()[2:]} logical pixels, not {logical}")
+    # mutter's windows are read through the accessibility bus and the
+    # program's protocol log (session.MutterWindows).
+    mutter = isinstance(windows, session.MutterWindows)
+    log = folder / "program.log"
+    with open(log, "w") as output:
+        game = subprocess.Popen([program], cwd=folder, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0",
+                                                                **(windows.client_environment() if mutter else {})),
+                                stdout=output, stderr=subprocess.STDOUT)
+    if mutter:
+        windows.watch_log(log)
     try:
         main = windows.wait_for_window(game, DEADLINE, main_window_name())
         if main is None:
             raise Failure(f"at scale {scale} the window did not appear")
         main = windows.placed(main)
-        if scale != int(scale):
+        # mutter lets no one but the player move a window (by dragging it),
+        # and mutter 48 draws one whose corner falls on half a device pixel
+        # unresampled.
+        if scale != int(scale) and not mutter:
             # Centred, its corner may fall on half a device pixel, where the
             # compositor resamples it; the player's window goes to an even
             # logical point instead, a whole number of device pixels (see
@@ -95,7 +110,7 @@ def measure(windows, program, folder, scale, sizes):
             windows.move(main, 2 * (main["rect"][0] // 2), 2 * (main["rect"][1] // 2))
             main = windows.placed(main)
         x, y, w, h = main["rect"]
-        if not (0 <= x and 0 <= y and x + w <= LOGICAL[0] and y + h <= LOGICAL[1]):
+        if not (0 <= x and 0 <= y and x + w <= logical[0] and y + h <= logical[1]):
             raise Failure(f"at scale {scale} the window {main['rect']} is not whole on the output")
         sizes[scale] = (w, h)
         if sizes[scale] != sizes[min(sizes)]:
@@ -121,10 +136,18 @@ def measure(windows, program, folder, scale, sizes):
 
 def scales(texts):
     def body(program, folder):
-        with session.WaylandWindows(os.environ) as windows:
+        try:
+            windows = session.wayland_windows(os.environ)
+        except session.Unavailable as why:
+            raise Skip(str(why)) from None
+        with windows:
             sizes = {}
-            for text in texts:
-                measure(windows, program, folder, float(text) if "." in text else int(text), sizes)
+            device = windows.output_rect()[2:]  # at the session's start, scale 1
+            try:
+                for text in texts:
+                    measure(windows, program, folder, float(text) if "." in text else int(text), sizes, device)
+            except session.Unavailable as why:  # no screenshots here
+                raise Skip(str(why)) from None
         return 0
     return body
 
@@ -132,4 +155,4 @@ def scales(texts):
 if __name__ == "__main__":
     texts = sys.argv[3:]
     del sys.argv[3:]
-    sys.exit(run_check("scale_wayland.py", "wayland", ("swaymsg", "grim"), scales(texts)))
+    sys.exit(run_check("scale_wayland.py", "wayland", (), scales(texts)))
