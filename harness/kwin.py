@@ -20,7 +20,6 @@ import socket
 import struct
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 import session
@@ -73,24 +72,8 @@ class KWinCompositor:
                            QT_LOGGING_RULES="kwin_scripting.debug=true")
         for name in ("WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORMTHEME"):
             environment.pop(name, None)
-        started = []
-
-        def spawn(command, log, env):
-            with open(self.folder / log, "w") as messages:
-                process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=messages,
-                                           stderr=messages)
-            started.append(process)
-            return process
-
-        def running(process, what, ready, log):
-            try:
-                wait_for(what, lambda: process.poll() is not None or ready())
-            except TimeoutError:
-                raise Unavailable(f"{what}: not within {DEADLINE:.0f} s: {session._tail(self.folder / log)}") from None
-            if process.poll() is not None:
-                raise Unavailable(f"{what}: ended at start: {session._tail(self.folder / log)}")
-
-        try:
+        with session.ProcessStarter(self.folder, environment) as starter:
+            spawn, running = starter.spawn, starter.running
             kwin = spawn([str(copy), "--virtual", "--no-lockscreen", "--width", str(width), "--height", str(height),
                           "--socket", self.socket.name], self.log.name, environment)
             running(kwin, "KWin's socket", lambda: (self.runtime / (self.socket.name + ".lock")).exists()
@@ -102,11 +85,7 @@ class KWinCompositor:
             running(helper, "KWin's fake input", self.input.exists, "kwin-input.log")
             running(kwin, "a keyboard, a pointer and a touch screen on KWin's seat",
                     lambda: session.seat_capabilities(self.socket) == 7, self.log.name)
-        except BaseException:
-            for process in reversed(started):
-                end(process)
-            raise
-        return started
+        return starter.started
 
     def client_environment(self):
         return {"WAYLAND_DISPLAY": str(self.socket), "QT_QPA_PLATFORM": "wayland",
@@ -240,23 +219,10 @@ class KWinInput:
 
     def serve(self, path):
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
-        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        server.bind(path + ".new")
-        server.listen()
-        os.rename(path + ".new", path)  # there once it answers
-        while True:
-            connection, _ = server.accept()
-            with connection, connection.makefile("rw") as lines:
-                for line in lines:
-                    try:
-                        answer = self.handle(line.split())
-                        lines.write(f"ok {answer}\n" if answer else "ok\n")
-                    except Exception as error:  # the client is told, the session stays
-                        lines.write(f"error {error}\n".replace("\n", " ").strip() + "\n")
-                    lines.flush()
+        session.serve_lines(path, self.handle)
 
 
-class KWinWindows:
+class KWinWindows(session.SeatInputWindows):
     """The windows of the session's KWin, with the methods of WaylandWindows:
     listed, focused, moved and closed by scripts KWin runs (its scripting
     interface on the session's bus), each printing its answer as one line
@@ -264,6 +230,8 @@ class KWinWindows:
     session's KWinInput. KWin draws the title bar (Breeze's, which Debian's
     kwin-wayland only recommends: without it Qt draws its own, see
     scripts/common.sh); a window's rect is its area inside it, as on sway."""
+
+    POLL = 0.1  # each look at the windows is a script KWin runs
 
     # KWin 5 names the list and the active window clientList and
     # activeClient, KWin 6 windowList and activeWindow; KWin 5 gives a
@@ -291,12 +259,6 @@ function found(id) {
         self._scripts = Path(environment["XDG_RUNTIME_DIR"]) / "kwin-scripts"
         self._scripts.mkdir(exist_ok=True)
         self._count = 0
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self._input.close()
 
     @staticmethod
     def client_environment():
@@ -338,17 +300,6 @@ function found(id) {
                              " answer(all);")
         return [dict(window, rect=tuple(window["rect"])) for window in found]
 
-    def wait_for_window(self, process, timeout, title=None):
-        def wanted():
-            if process.poll() is not None:
-                return None
-            return next((window for window in self.windows() if window["pid"] == process.pid
-                         and (title is None or re.search(title, window["title"]))), None)
-        try:
-            return dict(wait_for("a window", wanted, timeout, interval=0.1), mapped=time.monotonic())
-        except TimeoutError:
-            return None
-
     def discard_events(self):
         pass
 
@@ -374,25 +325,6 @@ function found(id) {
         left, top = window["rect"][:2]
         self._on(window, f"var g = w.frameGeometry; w.frameGeometry = {{x: g.x + {x - left}, y: g.y + {y - top},"
                          " width: g.width, height: g.height};")
-
-    def click(self, window, x, y, button="button1"):
-        left, top = window["rect"][:2]
-        code = {"button1": 0x110, "button2": 0x112, "button3": 0x111}[button]  # evdev's BTN_LEFT, ...
-        self._input.request("motion", left + x, top + y)
-        self._input.request("button", code, 1)
-        self._input.request("button", code, 0)
-
-    def tap(self, window, x, y, hold=0.0):
-        left, top = window["rect"][:2]
-        self._input.request("touch", "down", 0, left + x, top + y)
-        time.sleep(hold)
-        self._input.request("touch", "up", 0)
-
-    def press(self, *names):
-        self._input.press(*names)
-
-    def type(self, text):
-        self._input.type(text)
 
     def screenshot(self, window, path=None):
         raise Unavailable("no screenshots on KWin here")

@@ -606,6 +606,41 @@ class WaylandCompositor:
 
 
 
+class ProcessStarter:
+    """Starts the processes of a compositor's session, each writing into a
+    log of its own in folder, and waits for each to be ready: Unavailable,
+    with the end of its log, where one ends or is not ready within
+    DEADLINE. started lists them, first started first; leaving the with
+    block by an exception ends them all, last started first."""
+
+    def __init__(self, folder, environment):
+        self.folder, self.environment, self.started = folder, environment, []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if kind is not None:
+            for process in reversed(self.started):
+                end(process)
+        return False
+
+    def spawn(self, command, log, env=None):
+        with open(self.folder / log, "w") as messages:
+            process = subprocess.Popen(command, env=self.environment if env is None else env,
+                                       stdin=subprocess.DEVNULL, stdout=messages, stderr=messages)
+        self.started.append(process)
+        return process
+
+    def running(self, process, what, ready, log):
+        try:
+            wait_for(what, lambda: process.poll() is not None or ready())
+        except TimeoutError:
+            raise Unavailable(f"{what}: not within {DEADLINE:.0f} s: {_tail(self.folder / log)}") from None
+        if process.poll() is not None:
+            raise Unavailable(f"{what}: ended at start: {_tail(self.folder / log)}")
+
+
 class MutterCompositor:
     """A private headless mutter, GNOME's compositor: one virtual monitor of
     the session's screen size, Xwayland only where asked for (x_display, as
@@ -643,24 +678,8 @@ class MutterCompositor:
         (settings / "keyfile").write_text("[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n")
         environment = dict(self.environment, XDG_RUNTIME_DIR=str(self.runtime), GSETTINGS_BACKEND="keyfile",
                            XDG_CONFIG_HOME=str(self.runtime / "config"))
-        started = []
-
-        def spawn(command, log):
-            with open(self.folder / log, "w") as messages:
-                process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL, stdout=messages,
-                                           stderr=messages)
-            started.append(process)
-            return process
-
-        def running(process, what, ready, log):
-            try:
-                wait_for(what, lambda: process.poll() is not None or ready())
-            except TimeoutError:
-                raise Unavailable(f"{what}: not within {DEADLINE:.0f} s: {_tail(self.folder / log)}") from None
-            if process.poll() is not None:
-                raise Unavailable(f"{what}: ended at start: {_tail(self.folder / log)}")
-
-        try:
+        with ProcessStarter(self.folder, environment) as starter:
+            spawn, running = starter.spawn, starter.running
             pipewire = spawn(["pipewire"], "pipewire.log")
             running(pipewire, "PipeWire's socket", lambda: (self.runtime / "pipewire-0.lock").exists(), "pipewire.log")
             width, height = self.screen
@@ -684,7 +703,7 @@ class MutterCompositor:
                     pass
                 if sockets.stat().st_uid == os.geteuid():
                     sockets.chmod(0o1777)
-                command += ["--", "sh", "-c", f'printenv DISPLAY XAUTHORITY > "$0.new" && mv "$0.new" "$0" && '
+                command += ["--", "sh", "-c", 'printenv DISPLAY XAUTHORITY > "$0.new" && mv "$0.new" "$0" && '
                             "exec sleep infinity", str(x_environment)]
             else:
                 command.insert(3, "--no-x11")
@@ -698,11 +717,7 @@ class MutterCompositor:
             running(helper, "mutter's remote desktop session", self.input.exists, "mutter-input.log")
             running(mutter, "a keyboard, a pointer and a touch screen on mutter's seat",
                     lambda: seat_capabilities(self.socket) == 7, "mutter.log")
-        except BaseException:
-            for process in reversed(started):
-                end(process)
-            raise
-        return started
+        return starter.started
 
     def client_environment(self):
         return {"WAYLAND_DISPLAY": str(self.socket), "QT_QPA_PLATFORM": "wayland",
@@ -864,21 +879,28 @@ class MutterInput:
 
     def serve(self, path):
         signal.signal(signal.SIGTERM, self.stop)
-        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        server.bind(path + ".new")
-        server.listen()
-        os.rename(path + ".new", path)  # there once it answers
-        while True:
-            connection, _ = server.accept()
-            with connection, connection.makefile("rw") as lines:
-                for line in lines:
-                    try:
-                        answer = self.handle(line.split())
-                        lines.write(f"ok {answer}\n" if answer else "ok\n")
-                    except Exception as error:  # the client is told, the session stays
-                        lines.write(f"error {error}\n".replace("\n", " ").strip() + "\n")
-                    lines.flush()
+        serve_lines(path, self.handle)
 
+
+
+def serve_lines(path, handle):
+    """Answers the requests of clients on the Unix socket path, one a line,
+    with handle(words): "ok", "ok ANSWER", or "error WHY" where it raised.
+    The socket is at path once it answers."""
+    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    server.bind(path + ".new")
+    server.listen()
+    os.rename(path + ".new", path)
+    while True:
+        connection, _ = server.accept()
+        with connection, connection.makefile("rw") as lines:
+            for line in lines:
+                try:
+                    answer = handle(line.split())
+                    lines.write(f"ok {answer}\n" if answer else "ok\n")
+                except Exception as error:  # the client is told, the session stays
+                    lines.write(f"error {error}\n".replace("\n", " ").strip() + "\n")
+                lines.flush()
 
 
 def screen_cast_frame(node, path):
@@ -1501,7 +1523,55 @@ class WaylandWindows:
         return self._run("swaymsg", "output", "HEADLESS-1", *command)
 
 
-class MutterWindows:
+class SeatInputWindows:
+    """What the windows of mutter and KWin share: clicks, taps and keys sent
+    through the session's input process (self._input, a MutterKeyboard on
+    its socket), at points of a window's area (window["rect"]), and
+    waiting for a window by reading self.windows() every POLL seconds."""
+
+    POLL = 0.05
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self._input.close()
+
+    def wait_for_window(self, process, timeout, title=None):
+        """The first window of process (titled to match the pattern title)
+        with the time it was seen, or None where it ends or shows none."""
+        def wanted():
+            if process.poll() is not None:
+                return None
+            return next((window for window in self.windows() if window["pid"] == process.pid
+                         and (title is None or re.search(title, window["title"]))), None)
+        try:
+            return dict(wait_for("a window", wanted, timeout, interval=self.POLL), mapped=time.monotonic())
+        except TimeoutError:
+            return None
+
+    def click(self, window, x, y, button="button1"):
+        left, top = window["rect"][:2]
+        code = {"button1": 0x110, "button2": 0x112, "button3": 0x111}[button]  # evdev's BTN_LEFT, ...
+        self._input.request("motion", left + x, top + y)
+        self._input.request("button", code, 1)
+        self._input.request("button", code, 0)
+
+    def tap(self, window, x, y, hold=0.0):
+        """A finger's tap at x, y in the window's area (held for hold seconds)."""
+        left, top = window["rect"][:2]
+        self._input.request("touch", "down", 0, left + x, top + y)
+        time.sleep(hold)
+        self._input.request("touch", "up", 0)
+
+    def press(self, *names):
+        self._input.press(*names)
+
+    def type(self, text):
+        self._input.type(text)
+
+
+class MutterWindows(SeatInputWindows):
     """The windows of the session's mutter, with the methods of
     WaylandWindows. mutter lists its windows to no client, so they are read
     from the program's side: from the accessibility bus (each frame and
@@ -1532,13 +1602,6 @@ class MutterWindows:
         self._log = None
         self._origins = {}  # a window's title: where its area's corner lies on the output
         self._surfaces = {}  # and its wl_surface in the program's protocol log
-        self._surfaces = {}  # and its wl_surface in the program's protocol log
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self._input.close()
 
     @staticmethod
     def client_environment():
@@ -1573,17 +1636,6 @@ class MutterWindows:
             except Exception:  # a window or program gone while it was read  # noqa: BLE001
                 continue
         return found
-
-    def wait_for_window(self, process, timeout, title=None):
-        def wanted():
-            if process.poll() is not None:
-                return None
-            return next((window for window in self.windows() if window["pid"] == process.pid
-                         and (title is None or re.search(title, window["title"]))), None)
-        try:
-            return dict(wait_for("a window", wanted, timeout), mapped=time.monotonic())
-        except TimeoutError:
-            return None
 
     def discard_events(self):
         pass
@@ -1675,26 +1727,6 @@ class MutterWindows:
             except TimeoutError:
                 pass
         raise RuntimeError(f"Alt+Escape did not bring {window['title']} to the front")
-
-    def click(self, window, x, y, button="button1"):
-        left, top = window["rect"][:2]
-        code = {"button1": 0x110, "button2": 0x112, "button3": 0x111}[button]  # evdev's BTN_LEFT, ...
-        self._input.request("motion", left + x, top + y)
-        self._input.request("button", code, 1)
-        self._input.request("button", code, 0)
-
-    def tap(self, window, x, y, hold=0.0):
-        """A finger's tap at x, y in the window's area (held for hold seconds)."""
-        left, top = window["rect"][:2]
-        self._input.request("touch", "down", 0, left + x, top + y)
-        time.sleep(hold)
-        self._input.request("touch", "up", 0)
-
-    def press(self, *names):
-        self._input.press(*names)
-
-    def type(self, text):
-        self._input.type(text)
 
     def screenshot(self, window, path=None):
         """The window's part of the monitor as (width, height, RGB bytes), in
