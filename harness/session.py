@@ -663,6 +663,7 @@ class MutterCompositor:
         self.input = self.runtime / "input"
         self.x_display = None  # Xwayland's DISPLAY, with xwayland
         self._x_authority = None
+        self._mutter = None
         self.helper = None
 
     def start(self):
@@ -707,7 +708,7 @@ class MutterCompositor:
                             "exec sleep infinity", str(x_environment)]
             else:
                 command.insert(3, "--no-x11")
-            mutter = spawn(command, "mutter.log")
+            mutter = self._mutter = spawn(command, "mutter.log")
             running(mutter, "mutter's socket", lambda: (self.runtime / "wayland-0.lock").exists(), "mutter.log")
             if self.xwayland:
                 running(mutter, "mutter's Xwayland display", x_environment.exists, "mutter.log")
@@ -733,8 +734,32 @@ class MutterCompositor:
             end(self.helper)
             self.helper = None
 
+    # mutter 43 and 48 name the two X displays they take for Xwayland so.
+    _X_DISPLAYS = re.compile(r"Using public X11 display :(\d+), \(using :(\d+) for managed services\)")
+
     def remove(self):
-        pass  # the runtime folder is inside the session's
+        """Removes the locks and sockets of the X displays mutter took for its
+        Xwayland, once mutter has ended (the runtime folder is inside the
+        session's): mutter leaves them behind when it is ended, and once 33
+        are taken no later Xwayland finds a display (see docs/workarounds.md,
+        "mutter's X displays left behind")."""
+        mutter = self._mutter
+        if mutter is None or mutter.poll() is None:
+            return
+        try:
+            found = self._X_DISPLAYS.search((self.folder / "mutter.log").read_text(errors="replace"))
+        except OSError:
+            return
+        for number in found.groups() if found else ():
+            lock = Path(f"/tmp/.X{number}-lock")
+            try:
+                if int(lock.read_text().strip()) != mutter.pid:
+                    continue  # not mutter's, or no longer
+            except (OSError, ValueError):
+                continue
+            lock.unlink(missing_ok=True)
+            Path(f"/tmp/.X11-unix/X{number}").unlink(missing_ok=True)
+        self._mutter = None
 
 
 def _python_with_gi():
