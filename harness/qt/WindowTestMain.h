@@ -9,7 +9,8 @@
 // result, without disconnecting from the compositor, as the program itself
 // does (see docs/workarounds.md, "Wayland exit hang"). A suite that had passed
 // every case otherwise hangs now and then at exit, until ctest's time limit
-// fails it.
+// fails it. The suite's object is then never destroyed: what its members
+// made outside the process (a temporary folder) goes in cleanupTestCase.
 
 #include "FrameGate.h"
 

@@ -27,6 +27,9 @@ class TestFileCommands : public QObject {
 
 private slots:
     void init();
+    // On Wayland the suite ends without destroying this object
+    // (WindowTestMain.h), so the folder goes here.
+    void cleanupTestCase() { QVERIFY(dir_.remove()); }
 
     // An existing file is replaced only on Yes; the question shows the path
     // literally, centred, with Yes, No and Cancel.
