@@ -121,9 +121,10 @@ def end(process, timeout=DEADLINE):
         return process.wait()
 
 
-def _in_own_namespace():
-    """Runs this command again as the first process of a PID namespace of its
-    own, with a /proc of its own that shows only the session's processes
+def in_own_namespace(script=__file__):
+    """Runs this command (the Python script script, this one unless given,
+    with the same arguments) again as the first process of a PID namespace
+    of its own, with a /proc of its own that shows only the session's processes
     (unshare; a normal user's gets a user namespace too, mapping them to
     themselves), unless it is one already. Every process the session starts,
     and whatever those start in turn (the accessibility registry, the speech
@@ -149,7 +150,7 @@ def _in_own_namespace():
         print(f"SKIP: no PID namespace for the session here: {probe.stderr.strip()}", flush=True)
         return SKIP
     sys.stdout.flush()
-    os.execvp(namespace[0], [*namespace, sys.executable, os.path.abspath(__file__), *sys.argv[1:]])
+    os.execvp(namespace[0], [*namespace, sys.executable, os.path.abspath(script), *sys.argv[1:]])
 
 
 def _signal_all(number):
@@ -1850,7 +1851,7 @@ def main():
     if not command:
         parser.error("no command")
     screen = tuple(int(n) for n in args.screen.split("x"))
-    outside = _in_own_namespace()
+    outside = in_own_namespace()
     if outside is not None:
         return outside
     # Stopped from outside (ctest's time limit, Ctrl+C): the session still ends.
